@@ -1,0 +1,43 @@
+#include <taxation/platform/Amounts.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Dovu::Platform {
+namespace {
+
+constexpr double kAbsoluteTolerance = 1e-6;
+constexpr double kRelativeTolerance = 1e-13;
+constexpr double kRelativeNoise = 16 * std::numeric_limits<double>::epsilon();
+
+double RoundToWhole(double magnitude, int mode) {
+    const double noise = std::max(kAbsoluteTolerance, magnitude * kRelativeNoise);
+    const double nearest = std::round(magnitude);
+    if (std::abs(magnitude - nearest) <= noise) return nearest;
+
+    const double below = std::floor(magnitude);
+    if (mode == kRoundDown) return below;
+    if (mode == kRoundUp) return below + 1;
+    return magnitude - below >= 0.5 - noise ? below + 1 : below;
+}
+
+}  // namespace
+
+double nqround(double value, int decimals, int mode) {
+    const double scale = std::pow(10.0, decimals);
+    const double magnitude = std::abs(value) * scale;
+    if (!std::isfinite(magnitude)) return value;
+
+    const double rounded = RoundToWhole(magnitude, mode) / scale;
+    // Never a negative zero, which would be printed as "-0".
+    return value < 0 && rounded > 0 ? -rounded : rounded;
+}
+
+int nqdoubcmp(double a, double b) {
+    const double tolerance = std::max(kAbsoluteTolerance, std::min(std::abs(a), std::abs(b)) * kRelativeTolerance);
+    if (a == b || (std::isfinite(a - b) && std::abs(a - b) <= tolerance)) return 0;
+    return a < b ? -1 : 1;
+}
+
+}  // namespace Dovu::Platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <taxation/platform/Export.h>
+
+namespace Dovu::Platform {
+
+/// The modes of `nqround`.
+inline constexpr int kRoundUp = 0;       ///< Away from zero.
+inline constexpr int kRoundDown = 1;     ///< Towards zero.
+inline constexpr int kRoundNearest = 2;  ///< Halves go away from zero.
+
+/// Rounds to a number of decimal places. Floating-point noise never moves the result: a value that
+/// misses a boundary only by such noise counts as lying on it, so 1.005 to the nearest penny is 1.01.
+DOVU_API double nqround(double value, int decimals, int mode);
+
+/// -1, 0 or 1 as `a` is below, equal to or above `b`. Amounts are equal within a millionth, or
+/// within one part in 10^13 if that is more.
+DOVU_API int nqdoubcmp(double a, double b);
+
+}  // namespace Dovu::Platform

@@ -1,0 +1,220 @@
+#pragma once
+
+#include <taxation/platform/ColumnVisitor.h>
+#include <taxation/platform/CountedPtr.h>
+
+#include <concepts>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The record classes: one class and one table for each kind of stored record. Classes with the
+// same key form a family, which one query class searches. records/BusinessRecords.h shows each form.
+
+namespace Dovu::DataAccess::TaxationData {
+
+class CDOVUBaseDAO;
+
+/// The values of a record's key columns, in key order.
+using RecordKey = std::vector<ColumnValue>;
+
+/// What the store knows of a record class. Constructing one adds its table to the schema.
+struct DOVU_API RecordClass {
+    RecordClass(std::string_view className, CDOVUBaseDAO* (*make)());
+
+    std::string_view className;
+    CDOVUBaseDAO* (*make)();
+};
+
+/// The base of every record class. Set the key, then `Read`, `Update` or `Delete`.
+class DOVU_API CDOVUBaseDAO {
+public:
+    virtual ~CDOVUBaseDAO() = default;
+
+    /// Empties the key and every column, and forgets where the record came from. Always true.
+    bool Create();
+
+    /// Reads the record with this key. False, with the other columns emptied, only when there is no
+    /// such record: a read that fails throws `StorageError`. The argument has no effect.
+    bool Read(int = 0);
+
+    /// Writes the whole record, new or replacing. A record that was read and has since been given
+    /// another key moves to that key, unless it is taken: then nothing changes and the result is
+    /// false. A write that fails is reported and is false.
+    bool Update();
+
+    /// The same; the arguments have no effect.
+    bool Update(bool, bool, int&) { return Update(); }
+
+    /// Removes the record with this key; true also when there was none.
+    bool Delete();
+
+    // The rest is how the store sees a record, and comes from the macros below.
+    virtual const RecordClass& Class() const = 0;
+    virtual std::string_view Family() const = 0;
+    virtual void VisitKey(ColumnVisitor& visit) = 0;
+    virtual void VisitColumns(ColumnVisitor&) {}
+
+    /// The key column in which this class fixes its record type; null when it fixes none.
+    virtual const char* FixedTypeColumn() const { return nullptr; }
+
+    /// Notes that the record now mirrors the stored one with its present key.
+    void MarkAsRead();
+
+protected:
+    CDOVUBaseDAO() = default;
+    CDOVUBaseDAO(const CDOVUBaseDAO&) = default;
+    CDOVUBaseDAO& operator=(const CDOVUBaseDAO&) = default;
+
+    virtual void FixRecordType() {}
+
+private:
+    std::optional<RecordKey> m_origin;
+};
+
+enum QueryOperator : int {
+    QUERY_EQUAL = 0,       ///< The records equal to the filters that are set.
+    QUERY_FROM = 1,        ///< The records from the key of the filters on.
+    QUERY_AT_OR_AFTER = 3  ///< The same.
+};
+
+inline constexpr int UNLIMITED_RESULTS = -1;
+
+/// The base of every query class. A query covers all record classes of its family.
+class DOVU_API CDOVUBaseDAQuery {
+public:
+    virtual ~CDOVUBaseDAQuery() = default;
+
+    /// Finds at most `limit` records, in key order; the second argument has no effect. A query that
+    /// fails throws `StorageError`.
+    void ExecuteQuery(QueryOperator match = QUERY_EQUAL, int = 0, int limit = UNLIMITED_RESULTS);
+
+    const std::list<counted_ptr<CDOVUBaseDAO>>& GetQueryResults() const { return m_results; }
+
+    /// The results that are a `Record`, in order. They live until the query runs again or ends.
+    template <class Record>
+    std::vector<Record*> ResultsOf() const {
+        std::vector<Record*> records;
+        for (const auto& result : m_results) {
+            if (auto* record = dynamic_cast<Record*>(result.get())) records.push_back(record);
+        }
+        return records;
+    }
+
+protected:
+    explicit CDOVUBaseDAQuery(std::string_view family) : m_family(family) {}
+
+    template <class T>
+    void SetFilter(const char* column, T value) {
+        FilterSetter setter(m_filters);
+        setter(column, value);
+    }
+
+private:
+    using Filters = std::map<std::string, ColumnValue>;
+
+    struct FilterSetter final : ColumnVisitor {
+        explicit FilterSetter(Filters& filters) : filters(filters) {}
+        void Integer(ColumnName name, std::int64_t& value) override { filters[name.Text()] = value; }
+        void Real(ColumnName name, double& value) override { filters[name.Text()] = value; }
+        void Text(ColumnName name, std::string& value) override { filters[name.Text()] = value; }
+        void Bytes(ColumnName name, std::string& value) override { filters[name.Text()] = value; }
+        Filters& filters;
+    };
+
+    std::string_view m_family;
+    Filters m_filters;
+    std::list<counted_ptr<CDOVUBaseDAO>> m_results;
+};
+
+}  // namespace Dovu::DataAccess::TaxationData
+
+// Each LIST below is a macro whose rows read COLUMN(type, Name). A row gives the class GetName and
+// SetName, and the table a column Name.
+
+/// In the body of a family's base class: the key columns, in key order.
+#define DOVU_KEY(Base, LIST)                           \
+    LIST(DOVU_DETAIL_COLUMN)                           \
+public:                                                \
+    static constexpr std::string_view kFamily = #Base; \
+    std::string_view Family() const final {            \
+        return kFamily;                                \
+    }                                                  \
+    void VisitKey(ColumnVisitor& visit) final {        \
+        LIST(DOVU_DETAIL_VISIT)                        \
+    }
+
+/// In the body of a family's base class: names the key column that tells its record classes apart.
+#define DOVU_TYPE_COLUMN(Name)                        \
+protected:                                            \
+    static constexpr const char* kTypeColumn = #Name; \
+    void SetTypeColumn(short type) {                  \
+        Set##Name(type);                              \
+    }
+
+/// In the body of a class: further columns, after those of `Base`.
+#define DOVU_COLUMNS(Base, LIST)                       \
+    LIST(DOVU_DETAIL_COLUMN)                           \
+public:                                                \
+    void VisitColumns(ColumnVisitor& visit) override { \
+        Base::VisitColumns(visit);                     \
+        LIST(DOVU_DETAIL_VISIT)                        \
+    }
+
+/// In the body of a class: gives it a table. A source file holds its `DOVU_DEFINE_RECORD`.
+#define DOVU_TABLE() \
+public:              \
+    const RecordClass& Class() const override;
+
+/// A whole record class that stands for one record type of its family, whatever type a caller sets.
+#define DOVU_RECORD(Name, Base, recordType, LIST)                            \
+    class DOVU_API Name final : public Base {                                \
+        DOVU_COLUMNS(Base, LIST)                                             \
+        DOVU_TABLE()                                                         \
+        static constexpr short kRecordType = recordType;                     \
+        Name() { SetTypeColumn(kRecordType); }                               \
+        const char* FixedTypeColumn() const override { return kTypeColumn; } \
+                                                                             \
+    private:                                                                 \
+        void FixRecordType() override { SetTypeColumn(kRecordType); }        \
+    }
+
+/// The column list of a record that is nothing but its key.
+#define DOVU_NO_COLUMNS(COLUMN)
+
+#define DOVU_DEFINE_RECORD(Name)                                                                \
+    static const RecordClass k##Name##Class(#Name, []() -> CDOVUBaseDAO* { return new Name; }); \
+    const RecordClass& Name::Class() const {                                                    \
+        return k##Name##Class;                                                                  \
+    }
+
+/// The whole query class of the family of `Base`, with a filter for each column of its key.
+#define DOVU_QUERY(Name, Base, LIST)                \
+    class Name final : public CDOVUBaseDAQuery {    \
+    public:                                         \
+        Name() : CDOVUBaseDAQuery(Base::kFamily) {} \
+        LIST(DOVU_DETAIL_FILTER)                    \
+    }
+
+#define DOVU_DETAIL_COLUMN(Type, Name) \
+public:                                \
+    Type Get##Name() const {           \
+        return m_##Name;               \
+    }                                  \
+    void Set##Name(Type value) {       \
+        m_##Name = std::move(value);   \
+    }                                  \
+                                       \
+private:                               \
+    Type m_##Name{};
+
+#define DOVU_DETAIL_VISIT(Type, Name) visit(#Name, m_##Name);
+
+#define DOVU_DETAIL_FILTER(Type, Name)      \
+    void Set##Name(Type value) {            \
+        SetFilter(#Name, std::move(value)); \
+    }

@@ -1,0 +1,65 @@
+#include <taxation/platform/Setup.h>
+#include <taxation/platform/Transaction.h>
+#include <taxation/platform/detail/Numbering.h>
+#include <taxation/platform/records/BusinessRecords.h>
+
+#include <functional>
+
+namespace Dovu::Platform {
+namespace {
+
+using namespace DataAccess::TaxationData;
+
+/// Enters a client under a new internal id, together with the records that `addRecords` writes for it.
+KOMA_INT_REF AddClient(int kind, const std::function<bool(long internalId)>& addRecords) {
+    const long internalId = Detail::SaveNumbered("client", [&](long number) {
+        CClientIDBaseDAO identity;
+        identity.SetInternal_id(number);
+        identity.SetRecord_type(static_cast<signed char>(kind));
+        identity.SetVisible_id(std::to_string(number));
+        return identity.Update() && addRecords(number);
+    });
+    return internalId != 0 ? KOMA_INT_REF(kind, internalId) : KOMA_INT_REF();
+}
+
+bool AddChart(long internalId, const std::string& chartName) {
+    if (chartName.empty()) return true;
+    CClientChartDAO chart;
+    chart.SetInternal_id(internalId);
+    chart.SetChartName(chartName);
+    return chart.Update();
+}
+
+}  // namespace
+
+KOMA_INT_REF AddBusiness(const NewBusiness& business) {
+    return AddClient(ClientKind::Business, [&](long internalId) {
+        CBusinessBaseDAO record;
+        record.SetBusiness_no(internalId);
+        record.SetName(business.name);
+        record.SetBus_type(business.companyType);
+        record.SetBus_base(business.base);
+        record.SetDate_trade_begun(business.tradeBegun);
+        record.SetDate_trade_ended(business.tradeEnded);
+
+        CBusinessInfo_bus_miscDAO details;
+        details.SetBus_recno(internalId);
+        details.SetDate_incorporated(business.incorporated);
+
+        return record.Update() && details.Update() && AddChart(internalId, business.chart);
+    });
+}
+
+long AddAccountPeriod(const KOMA_INT_REF& client, long endDate, int periodType) {
+    if (client.InternalId() == 0 || endDate <= 0) return 0;
+    return Detail::SaveNumbered("period", [&](long number) {
+        CAccountPeriodDAO period;
+        period.SetClient(client.InternalId());
+        period.SetEnd_date(endDate);
+        period.SetPeriod_recno(number);
+        period.SetPeriod_type(periodType);
+        return period.Update();
+    });
+}
+
+}  // namespace Dovu::Platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <taxation/platform/Export.h>
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace Dovu::Platform {
+
+/// A storage fault. Reads throw it, so that a fault never passes for a missing record.
+class DOVU_API StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs `writes` as one transaction, or as a part of the save that is already running.
+///
+/// The write lock is taken at the first use of the store. A storage fault anywhere inside, even one
+/// that was caught there, is reported, undoes the whole save and makes the result false. Any other
+/// exception undoes the save and passes on. A false result from `writes` undoes nothing.
+DOVU_API bool Save(const std::function<bool()>& writes);
+
+/// Runs `action` once the running save has committed, and never if it is undone; at once when no
+/// save is running. Of the actions that share a non-empty `tag`, only the first is kept.
+DOVU_API void AfterCommit(std::function<void()> action, std::string tag = {});
+
+/// Fails the running save and every open `ReadScope`, as a storage fault would.
+DOVU_API void NoteFault();
+
+/// While one is open, all reads see the database as it was at the first of them, so that a page
+/// spread over several records never shows half of another process's save.
+class DOVU_API ReadScope {
+public:
+    ReadScope();
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+    /// Whether there has been a fault since the scope was opened, even one that was caught.
+    bool Faulted() const;
+
+private:
+    std::uint64_t m_faultsBefore;
+};
+
+}  // namespace Dovu::Platform

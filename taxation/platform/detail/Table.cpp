@@ -1,0 +1,273 @@
+#include <taxation/platform/detail/Store.h>
+#include <taxation/platform/detail/Table.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <span>
+
+namespace Dovu::Platform::Detail {
+namespace {
+
+using Column = Table::Column;
+
+class ColumnLister final : public ColumnVisitor {
+public:
+    explicit ColumnLister(std::vector<Column>& columns) : m_columns(columns) {}
+
+    // SQLite binds a NaN as NULL, so NOT NULL also keeps an amount that is no number from being
+    // stored and read back as 0.
+    void Integer(ColumnName name, std::int64_t&) override { Add(name, "INTEGER NOT NULL DEFAULT 0"); }
+    void Real(ColumnName name, double&) override { Add(name, "REAL NOT NULL DEFAULT 0"); }
+    void Text(ColumnName name, std::string&) override { Add(name, "TEXT NOT NULL DEFAULT ''"); }
+    void Bytes(ColumnName name, std::string&) override { Add(name, "BLOB NOT NULL DEFAULT x''"); }
+
+private:
+    void Add(ColumnName name, const char* definition) { m_columns.push_back({name.Text(), definition}); }
+
+    std::vector<Column>& m_columns;
+};
+
+class Binder final : public ColumnVisitor {
+public:
+    explicit Binder(Statement& statement) : m_statement(statement) {}
+
+    void Integer(ColumnName, std::int64_t& value) override { m_statement.BindInteger(value); }
+    void Real(ColumnName, double& value) override { m_statement.BindReal(value); }
+    void Text(ColumnName, std::string& value) override { m_statement.BindText(value); }
+    void Bytes(ColumnName, std::string& value) override { m_statement.BindBytes(value); }
+
+private:
+    Statement& m_statement;
+};
+
+class RowReader final : public ColumnVisitor {
+public:
+    explicit RowReader(const Statement& row) : m_row(row) {}
+
+    void Integer(ColumnName, std::int64_t& value) override { value = m_row.Integer(m_column++); }
+    void Real(ColumnName, double& value) override { value = m_row.Real(m_column++); }
+    void Text(ColumnName, std::string& value) override { value = m_row.Bytes(m_column++); }
+    void Bytes(ColumnName name, std::string& value) override { Text(name, value); }
+
+private:
+    const Statement& m_row;
+    int m_column = 0;
+};
+
+// Key columns are whole numbers or texts.
+void BindKey(Statement& statement, const RecordKey& key) {
+    for (const ColumnValue& value : key) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            statement.BindText(*text);
+        } else {
+            statement.BindInteger(std::get<std::int64_t>(value));
+        }
+    }
+}
+
+std::string Quoted(const std::string& name) {
+    return '"' + name + '"';
+}
+
+std::string NameOf(const Column& column) {
+    return Quoted(column.name);
+}
+
+std::string DefinitionOf(const Column& column) {
+    return NameOf(column) + ' ' + column.definition;
+}
+
+std::string Parameter(const Column&) {
+    return "?";
+}
+
+std::string Join(std::span<const Column> columns, std::string (*text)(const Column&)) {
+    std::string list;
+    for (const Column& column : columns) list += (list.empty() ? "" : ", ") + text(column);
+    return list;
+}
+
+std::vector<Column> Concatenated(std::vector<Column> first, const std::vector<Column>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::string Compare(std::span<const Column> columns, const char* comparison) {
+    return '(' + Join(columns, NameOf) + ") " + comparison + " (" + Join(columns, Parameter) + ')';
+}
+
+// CCorporations_ExchangeRateDAO is stored in Corporations_ExchangeRate.
+std::string TableName(std::string_view className) {
+    if (className.starts_with('C')) className.remove_prefix(1);
+    if (className.ends_with("DAO")) className.remove_suffix(3);
+    return std::string(className);
+}
+
+void SortByKey(Records& records) {
+    std::multimap<RecordKey, counted_ptr<CDOVUBaseDAO>> byKey;
+    for (auto& record : records) {
+        RecordKey key = KeyOf(*record);
+        byKey.emplace(std::move(key), std::move(record));
+    }
+    records.clear();
+    for (auto& [key, record] : byKey) records.push_back(std::move(record));
+}
+
+}  // namespace
+
+std::vector<const RecordClass*>& RecordClasses() {
+    static std::vector<const RecordClass*> classes;
+    return classes;
+}
+
+std::vector<const RecordClass*> ClassesOf(std::string_view family) {
+    // All classes register while the library loads, before anything can ask.
+    static const auto families = [] {
+        std::map<std::string_view, std::vector<const RecordClass*>> byFamily;
+        for (const RecordClass* recordClass : RecordClasses()) {
+            byFamily[std::unique_ptr<CDOVUBaseDAO>(recordClass->make())->Family()].push_back(recordClass);
+        }
+        return byFamily;
+    }();
+    const auto found = families.find(family);
+    return found == families.end() ? std::vector<const RecordClass*>() : found->second;
+}
+
+Records FindInFamily(std::string_view family, const Search& search) {
+    const ReadScope snapshot;
+    Records found;
+    int tablesWithMatches = 0;
+    for (const RecordClass* recordClass : ClassesOf(family)) {
+        const std::size_t before = found.size();
+        Store::Instance().Use(*recordClass).Find(search, found);
+        if (found.size() > before) ++tablesWithMatches;
+    }
+    if (tablesWithMatches > 1) SortByKey(found);
+    if (search.limit >= 0 && std::cmp_greater(found.size(), search.limit)) {
+        found.resize(static_cast<std::size_t>(search.limit));
+    }
+    return found;
+}
+
+Table::Table(Connection& connection, const RecordClass& recordClass)
+    : m_connection(connection), m_class(recordClass), m_name(TableName(recordClass.className)) {
+    const std::unique_ptr<CDOVUBaseDAO> record(recordClass.make());
+    ColumnLister key(m_key), columns(m_columns);
+    record->VisitKey(key);
+    record->VisitColumns(columns);
+    m_emptyKey = KeyOf(*record);
+    m_fixedTypeColumn = record->FixedTypeColumn();
+    m_select = "SELECT " + Join(Concatenated(m_key, m_columns), NameOf) + " FROM " + Quoted(m_name);
+}
+
+std::string Table::MissingSchema() {
+    std::set<std::string, std::less<>> present;
+    Statement columns = m_connection.Run("SELECT name FROM pragma_table_info(?)");
+    columns.BindText(m_name);
+    while (columns.Step()) present.emplace(columns.Bytes(0));
+
+    if (present.empty()) {
+        return "CREATE TABLE " + Quoted(m_name) + " (" + Join(Concatenated(m_key, m_columns), DefinitionOf) +
+               ", PRIMARY KEY (" + Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
+    }
+    std::string sql;
+    for (const Column& column : m_columns) {
+        if (present.contains(column.name)) continue;
+        sql += "ALTER TABLE " + Quoted(m_name) + " ADD COLUMN " + DefinitionOf(column) + ';';
+    }
+    return sql;
+}
+
+bool Table::Read(const RecordKey& key, CDOVUBaseDAO& record) {
+    if (m_columns.empty()) return Contains(key);
+    if (!m_read) {
+        m_read = m_connection.Prepare("SELECT " + Join(m_columns, NameOf) + " FROM " + Quoted(m_name) + WhereKey());
+    }
+    Statement row = m_connection.Run(m_read);
+    BindKey(row, key);
+    if (!row.Step()) return false;
+    RowReader reader(row);
+    record.VisitColumns(reader);
+    return true;
+}
+
+bool Table::Contains(const RecordKey& key) {
+    Statement row = m_connection.Run("SELECT 1 FROM " + Quoted(m_name) + WhereKey());
+    BindKey(row, key);
+    return row.Step();
+}
+
+void Table::Write(CDOVUBaseDAO& record) {
+    if (!m_write) m_write = m_connection.Prepare(WriteSql());
+    Statement write = m_connection.Run(m_write);
+    Binder binder(write);
+    record.VisitKey(binder);
+    record.VisitColumns(binder);
+    write.Step();
+}
+
+void Table::Delete(const RecordKey& key) {
+    Statement remove = m_connection.Run("DELETE FROM " + Quoted(m_name) + WhereKey());
+    BindKey(remove, key);
+    remove.Step();
+}
+
+void Table::Find(const Search& search, Records& found) {
+    if (CannotMatch(search)) return;
+
+    RecordKey values;
+    const std::string condition = Condition(search, values);
+    Statement rows = m_connection.Run(m_select + condition + " ORDER BY " + Join(m_key, NameOf));
+    BindKey(rows, values);
+    for (int count = 0; count != search.limit && rows.Step(); ++count) {
+        counted_ptr<CDOVUBaseDAO> record(m_class.make());
+        RowReader reader(rows);
+        record->VisitKey(reader);
+        record->VisitColumns(reader);
+        record->MarkAsRead();
+        found.push_back(std::move(record));
+    }
+}
+
+bool Table::CannotMatch(const Search& search) const {
+    if (search.comparison != Comparison::Equal || !m_fixedTypeColumn) return false;
+    const auto wanted = search.filters.find(m_fixedTypeColumn);
+    if (wanted == search.filters.end()) return false;
+    const auto typeColumn = std::ranges::find(m_key, wanted->first, &Column::name);
+    return wanted->second != m_emptyKey[static_cast<std::size_t>(typeColumn - m_key.begin())];
+}
+
+std::string Table::Condition(const Search& search, RecordKey& values) const {
+    const bool equal = search.comparison == Comparison::Equal;
+    std::vector<Column> compared;
+    std::size_t filtersLeft = search.filters.size();
+    for (std::size_t i = 0; i < m_key.size() && filtersLeft > 0; ++i) {
+        if (const auto filter = search.filters.find(m_key[i].name); filter != search.filters.end()) {
+            values.push_back(filter->second);
+            --filtersLeft;
+        } else if (equal) {
+            continue;
+        } else {
+            values.push_back(
+                std::visit([](const auto& v) -> ColumnValue { return std::decay_t<decltype(v)>{}; }, m_emptyKey[i]));
+        }
+        compared.push_back(m_key[i]);
+    }
+    if (compared.empty()) return "";
+    return " WHERE " + Compare(compared, equal ? "=" : search.comparison == Comparison::After ? ">" : ">=");
+}
+
+std::string Table::WhereKey() const {
+    return " WHERE " + Compare(m_key, "=");
+}
+
+// An upsert rather than a replace, so that columns added by a newer version keep their values.
+std::string Table::WriteSql() const {
+    const std::vector<Column> all = Concatenated(m_key, m_columns);
+    const auto assignment = [](const Column& column) { return NameOf(column) + " = excluded." + NameOf(column); };
+    return "INSERT INTO " + Quoted(m_name) + " (" + Join(all, NameOf) + ") VALUES (" + Join(all, Parameter) +
+           ") ON CONFLICT DO " + (m_columns.empty() ? "NOTHING" : "UPDATE SET " + Join(m_columns, assignment));
+}
+
+}  // namespace Dovu::Platform::Detail

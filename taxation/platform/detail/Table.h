@@ -1,0 +1,75 @@
+#pragma once
+
+#include <taxation/platform/detail/Columns.h>
+#include <taxation/platform/detail/Sqlite.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Dovu::Platform::Detail {
+
+/// Every record class of the process.
+std::vector<const RecordClass*>& RecordClasses();
+
+/// The record classes of one family.
+std::vector<const RecordClass*> ClassesOf(std::string_view family);
+
+enum class Comparison { Equal, AtOrAfter, After };
+
+/// Which records of a family are wanted. For `Equal`, key columns without a filter may hold anything.
+/// Otherwise the filters spell the start of a key, with the empty value for any that they skip.
+struct Search {
+    Comparison comparison = Comparison::Equal;
+    std::map<std::string, ColumnValue> filters;
+    int limit = UNLIMITED_RESULTS;
+};
+
+using Records = std::vector<counted_ptr<CDOVUBaseDAO>>;
+
+/// The matching records of all classes of a family, in key order.
+Records FindInFamily(std::string_view family, const Search& search);
+
+/// The SQL side of one record class. All of its SQL comes from the class's column lists, and every
+/// value is bound.
+class Table {
+public:
+    Table(Connection& connection, const RecordClass& recordClass);
+
+    /// The statements that would add what the database lacks of this table; empty when it lacks nothing.
+    std::string MissingSchema();
+
+    /// Fills the columns outside the key; false when there is no such record.
+    bool Read(const RecordKey& key, CDOVUBaseDAO& record);
+    bool Contains(const RecordKey& key);
+    void Write(CDOVUBaseDAO& record);
+    void Delete(const RecordKey& key);
+
+    /// Appends the matching records in key order.
+    void Find(const Search& search, Records& found);
+
+    struct Column {
+        std::string name;
+        const char* definition;
+    };
+
+private:
+    bool CannotMatch(const Search& search) const;
+    std::string Condition(const Search& search, RecordKey& values) const;
+    std::string WhereKey() const;
+    std::string WriteSql() const;
+
+    Connection& m_connection;
+    const RecordClass& m_class;
+    std::string m_name;
+    std::vector<Column> m_key;
+    std::vector<Column> m_columns;
+    RecordKey m_emptyKey;
+    const char* m_fixedTypeColumn = nullptr;
+    std::string m_select;
+    sqlite3_stmt* m_read = nullptr;
+    sqlite3_stmt* m_write = nullptr;
+};
+
+}  // namespace Dovu::Platform::Detail
