@@ -1,0 +1,52 @@
+#include <taxation/core/BusinessObjectBase.h>
+#include <taxation/platform/ErrorReport.h>
+#include <taxation/platform/Transaction.h>
+
+#include <exception>
+#include <string_view>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+// Hosts tell a failed read from a failed save by these two line numbers, so they are fixed.
+constexpr int kPopulateLine = 66;
+constexpr int kPersistLine = 94;
+
+template <class Operation>
+bool BehindBarrier(int line, const Operation& operation) {
+    try {
+        return operation();
+    } catch (const std::exception& error) {
+        NoteFault();
+        char message[256] = {};
+        std::string_view(error.what()).copy(message, sizeof message - 1);
+        _exgen_error(0, message, 0, "BusinessObjectBase", line);
+        return false;
+    }
+}
+
+}  // namespace
+
+bool GuardedRead(const std::function<bool()>& read) {
+    const ReadScope scope;
+    return BehindBarrier(kPopulateLine, read) && !scope.Faulted();
+}
+
+bool CBusinessObjectBase::ClearAndPopulate() {
+    const auto clear = [this] {
+        Clear();
+        return true;
+    };
+    if (BehindBarrier(kPopulateLine, clear)) {
+        m_populated = false;
+        m_populated = GuardedRead([this] { return Populate(); });
+    }
+    return m_populated;
+}
+
+bool CBusinessObjectBase::EnsurePersisted() {
+    // Nothing here touches the object after the save: an event sent on commit may have dropped it.
+    return Save([this] { return BehindBarrier(kPersistLine, [this] { return Persist(); }); });
+}
+
+}  // namespace Dovu::BusinessRules::Taxation

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <taxation/platform/CountedPtr.h>
+
+#include <functional>
+
+namespace Dovu::BusinessRules::Taxation {
+
+/// The base of every business object: it is read on demand, changed in memory and saved on request.
+///
+/// Hosts call `EnsurePopulated` and `EnsurePersisted`. No standard exception leaves them: each is
+/// reported through `_exgen_error` and becomes a false result.
+class DOVU_API CBusinessObjectBase {
+public:
+    virtual ~CBusinessObjectBase() = default;
+
+    /// Resets the values and keeps the key. Each class says whether it also resets `IsPopulated`.
+    virtual void Clear() = 0;
+    /// Reads the values; as a rule, false when there is no stored record.
+    virtual bool Populate() = 0;
+    /// Writes the values; true when every write succeeded.
+    virtual bool Persist() = 0;
+
+    bool IsPopulated() const { return m_populated; }
+
+    /// Clears and reads the object unless it is populated already. `force` reads it regardless, which
+    /// loses unsaved changes. A storage fault anywhere in the read, however deep, makes it false.
+    bool EnsurePopulated(bool force = false) { return (m_populated && !force) || ClearAndPopulate(); }
+
+    /// Saves the object as one transaction. After a failed save it still holds the host's changes, so
+    /// the host can try again.
+    bool EnsurePersisted();
+
+protected:
+    CBusinessObjectBase() = default;
+    CBusinessObjectBase(const CBusinessObjectBase&) = default;
+    CBusinessObjectBase& operator=(const CBusinessObjectBase&) = default;
+
+    void SetPopulated(bool populated) { m_populated = populated; }
+
+private:
+    bool ClearAndPopulate();
+
+    bool m_populated = false;
+};
+
+/// Runs `read` behind the barrier of `EnsurePopulated`, for members that read storage outside it.
+/// A standard exception is reported; that, or any storage fault inside, makes the result false.
+DOVU_API bool GuardedRead(const std::function<bool()>& read);
+
+/// The base of objects that hold nothing stored, such as calculators and tables of the law.
+class DOVU_API CStatelessObject : public CBusinessObjectBase {
+public:
+    void Clear() override {}
+    bool Populate() override { return true; }
+    bool Persist() override { return false; }
+};
+
+}  // namespace Dovu::BusinessRules::Taxation

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <taxation/core/BusinessObjectBase.h>
+#include <taxation/core/Fields.h>
+
+namespace Dovu::BusinessRules::Taxation {
+
+/// A page that is one stored `Record`. `Page` derives from this and lists its values as `Fields`.
+///
+/// A page that has never been stored reads as cleared and stays unpopulated, so the next
+/// `EnsurePopulated`, as by a broker getter, clears and reads it again.
+template <class Page, class Record>
+class CStoredPage : public CBusinessObjectBase {
+public:
+    /// Leaves `IsPopulated` as it is.
+    void Clear() override { FieldAccess::Clear(Self()); }
+
+    bool Populate() override {
+        Record record;
+        Address(record);
+        if (!record.Read()) return false;
+        Load(record);
+        return true;
+    }
+
+    /// Replaces the whole record.
+    bool Persist() override {
+        Record record;
+        Address(record);
+        Store(record);
+        return record.Update();
+    }
+
+protected:
+    /// Sets the record's key.
+    virtual void Address(Record& record) const = 0;
+
+    /// A page with a column that is derived or converted adds it to these.
+    virtual void Load(const Record& record) { FieldAccess::Load(Self(), record); }
+    virtual void Store(Record& record) const { FieldAccess::Store(Self(), record); }
+
+    Page& Self() { return static_cast<Page&>(*this); }
+    const Page& Self() const { return static_cast<const Page&>(*this); }
+};
+
+}  // namespace Dovu::BusinessRules::Taxation

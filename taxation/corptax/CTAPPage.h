@@ -1,0 +1,50 @@
+#pragma once
+
+#include <taxation/core/DataKeys.h>
+#include <taxation/core/StoredPage.h>
+#include <taxation/platform/records/Corporations.h>
+
+namespace Dovu::BusinessRules::Taxation {
+
+/// Points a corporation-tax record, or a query for such records, at a CTAP.
+void AddressCTAP(auto& recordOrQuery, const CCTAPDataKey& ctap) {
+    recordOrQuery.SetBusinessNumber(ctap.GetClient().InternalId());
+    recordOrQuery.SetAccountPeriod(ctap.GetPeriodRecNo());
+    recordOrQuery.SetCTAPNumber(CCTAPEnumerationSupport::CTAPEnumToQarn1350Value(ctap.GetCTAPNo()));
+}
+
+/// A page of the company return that is one stored record of one CTAP.
+template <class Page, class Record>
+class CCTAPPage : public CStoredPage<Page, Record>, protected CCTAPDataKey {
+public:
+    static counted_ptr<Page> Create(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
+        return counted_ptr(new Page(client, periodRecNo, ctap));
+    }
+
+    /// An independent page with the same key and values, which does not count as populated.
+    counted_ptr<Page> Clone() const {
+        const counted_ptr clone(new Page(this->Self()));
+        clone->SetPopulated(false);
+        return clone;
+    }
+
+    /// Takes the other page's values and keeps this page's key.
+    void Copy(const counted_ptr<Page>& other) {
+        if (other) FieldAccess::Copy(this->Self(), *other);
+    }
+
+    /// The setters move the page itself; the broker still keeps it under its first key.
+    using CCTAPDataKey::GetClient;
+    using CCTAPDataKey::GetCTAPNo;
+    using CCTAPDataKey::GetPeriodRecNo;
+    using CCTAPDataKey::SetClient;
+    using CCTAPDataKey::SetCTAPNo;
+    using CCTAPDataKey::SetPeriodRecNo;
+
+protected:
+    CCTAPPage(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) : CCTAPDataKey(client, periodRecNo, ctap) {}
+
+    void Address(Record& record) const override { AddressCTAP(record, *this); }
+};
+
+}  // namespace Dovu::BusinessRules::Taxation
