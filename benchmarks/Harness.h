@@ -1,0 +1,67 @@
+#pragma once
+
+#include <taxation/Taxation.h>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+// Speed is stated as a ratio of two costs that are measured in the same run, so that it means the
+// same on any machine.
+
+namespace Dovu::BusinessRules::Taxation {
+
+using Broker = CTaxBusinessObjectBroker;
+using Measurement = std::function<void(benchmark::State&)>;
+
+/// A row of the table: `subject` should cost at most `target` times `baseline`. Define one at namespace scope.
+struct Ratio {
+    Ratio(const std::string& name, double target, Measurement subject, Measurement baseline);
+};
+
+/// A row of the table: `work`, run in a process of its own, should peak at no more than `megabytes`.
+/// `prepare` fills that process's data directory beforehand, and is not counted.
+struct PeakMemory {
+    PeakMemory(const std::string& name, double megabytes, std::function<void()> prepare, std::function<void()> work);
+};
+
+/// An empty data directory and an empty broker, for as long as it lives.
+class ScratchStore {
+public:
+    ScratchStore();
+    ~ScratchStore();
+
+    const std::filesystem::path& Directory() const { return m_directory; }
+
+    /// Closes the store and empties the broker.
+    void Restart() const { SetDataDirectory(m_directory); }
+
+private:
+    std::filesystem::path m_directory;
+};
+
+/// The store's database without the library: the bare cost to compare with.
+class BareDatabase {
+public:
+    using Statement = std::shared_ptr<sqlite3_stmt>;
+
+    explicit BareDatabase(const ScratchStore& store);
+
+    Statement Prepare(const std::string& sql) const;
+    void Execute(const std::string& sql) const;
+
+    /// Runs a query and takes every column of every row, each as its own type.
+    static void ReadAll(const Statement& query);
+
+private:
+    std::shared_ptr<sqlite3> m_connection;
+};
+
+/// Ends the run when a step has failed: a failure must never pass for speed.
+void Require(bool succeeded, const char* step);
+
+}  // namespace Dovu::BusinessRules::Taxation

@@ -1,0 +1,227 @@
+#include <taxation/platform/Record.h>
+#include <taxation/platform/Transaction.h>
+
+#include <tests/support/Fixture.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+#define SAMPLE_KEY(COLUMN)       \
+    COLUMN(KOMA_INT_REF, Client) \
+    COLUMN(short, RecordType)    \
+    COLUMN(long, Line)
+
+class CSampleBaseDAO : public CDOVUBaseDAO {
+    DOVU_KEY(CSampleBaseDAO, SAMPLE_KEY)
+    DOVU_TYPE_COLUMN(RecordType)
+};
+DOVU_QUERY(CSampleDAQuery, CSampleBaseDAO, SAMPLE_KEY);
+
+#define SAMPLE_COLUMNS(COLUMN)    \
+    COLUMN(double, Amount)        \
+    COLUMN(std::string, Note)     \
+    COLUMN(char, Flag)            \
+    COLUMN(DOVU_ACCOUNT, Account) \
+    COLUMN(KOMA_AUDIT, Created)
+DOVU_RECORD(CSampleDAO, CSampleBaseDAO, 7, SAMPLE_COLUMNS);
+DOVU_RECORD(CMarkerDAO, CSampleBaseDAO, 3, DOVU_NO_COLUMNS);
+DOVU_DEFINE_RECORD(CSampleDAO)
+DOVU_DEFINE_RECORD(CMarkerDAO)
+
+template <class Record = CSampleDAO>
+Record At(long line, long client = 1) {
+    Record record;
+    record.SetClient({ClientKind::Business, client});
+    record.SetLine(line);
+    return record;
+}
+
+bool Write(long line, double amount) {
+    auto record = At(line);
+    record.SetAmount(amount);
+    return record.Update();
+}
+
+class StoreTest : public TaxationTest {
+protected:
+    std::string Rows() { return Sql("SELECT Line, Amount FROM Sample"); }
+};
+
+TEST_F(StoreTest, KeepsEveryKindOfColumnExactly) {
+    const std::string note("\xA3\0'; DROP TABLE Sample; --", 26);
+    const KOMA_AUDIT stamp{{1, 0, 255, 4, 5, 6, 7, 8, 9, 0}};
+    auto written = At(1);
+    written.SetRecordType(99);
+    written.SetAmount(0.1 + 0.2);
+    written.SetNote(note);
+    written.SetFlag('Y');
+    written.SetAccount({-5, 2});
+    written.SetCreated(stamp);
+    ASSERT_TRUE(written.Update());
+
+    Restart();
+    auto read = At(1);
+    ASSERT_TRUE(read.Read());
+    EXPECT_EQ(read.GetAmount(), 0.1 + 0.2);
+    EXPECT_EQ(read.GetNote(), note);
+    EXPECT_EQ(read.GetFlag(), 'Y');
+    EXPECT_EQ(read.GetAccount(), (DOVU_ACCOUNT{-5, 2}));
+    EXPECT_EQ(read.GetCreated(), stamp);
+    EXPECT_EQ(Sql("SELECT Client_type, Client_id, RecordType, Flag, Account_sub FROM Sample"), "2|1|7|Y|2");
+
+    EXPECT_TRUE(read.Delete());
+    EXPECT_TRUE(read.Delete());
+    EXPECT_FALSE(read.Read());
+    EXPECT_EQ(read.GetNote(), "");
+}
+
+TEST_F(StoreTest, ARecordThatWasReadMovesToItsNewKey) {
+    ASSERT_TRUE(Write(1, 10) && Write(2, 20));
+    auto record = At(1);
+    ASSERT_TRUE(record.Read());
+
+    record.SetLine(2);
+    EXPECT_FALSE(record.Update());
+    EXPECT_EQ(Rows(), "1|10.0\n2|20.0");
+
+    record.SetLine(3);
+    EXPECT_TRUE(record.Update());
+    EXPECT_EQ(Rows(), "2|20.0\n3|10.0");
+
+    record.SetLine(4);
+    EXPECT_FALSE(record.Read());
+    EXPECT_TRUE(record.Update());
+    EXPECT_EQ(Rows(), "2|20.0\n3|10.0\n4|0.0");
+}
+
+TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
+    ASSERT_TRUE(Write(10, 0) && Write(9, 0) && At<CMarkerDAO>(50).Update() && At<CMarkerDAO>(1, 2).Update());
+    const auto lines = [](CSampleDAQuery& query, QueryOperator match, int limit) {
+        query.ExecuteQuery(match, 0, limit);
+        std::vector<long> found;
+        for (const auto* record : query.ResultsOf<CSampleBaseDAO>()) found.push_back(record->GetLine());
+        return found;
+    };
+
+    CSampleDAQuery query;
+    query.SetClient({ClientKind::Business, 1});
+    EXPECT_THAT(lines(query, QUERY_EQUAL, UNLIMITED_RESULTS), ElementsAre(50, 9, 10));
+    EXPECT_THAT(lines(query, QUERY_FROM, UNLIMITED_RESULTS), ElementsAre(50, 9, 10, 1));
+    EXPECT_THAT(lines(query, QUERY_EQUAL, 1), ElementsAre(50));
+    query.SetRecordType(7);
+    EXPECT_THAT(lines(query, QUERY_EQUAL, UNLIMITED_RESULTS), ElementsAre(9, 10));
+    query.SetLine(11);
+    EXPECT_THAT(lines(query, QUERY_AT_OR_AFTER, 1), ElementsAre(1));
+}
+
+TEST_F(StoreTest, AnOlderDatabaseGainsWhatItLacks) {
+    ASSERT_TRUE(Write(1, 10));
+    Sql("ALTER TABLE Sample DROP COLUMN Note; DROP TABLE Marker");
+    Restart();
+
+    auto record = At(1);
+    ASSERT_TRUE(record.Read());
+    EXPECT_EQ(record.GetAmount(), 10);
+    EXPECT_TRUE(At<CMarkerDAO>(1).Update());
+}
+
+TEST_F(StoreTest, AFaultAnywhereUndoesTheWholeSave) {
+    ASSERT_TRUE(Write(1, 10));
+    RefuseWrites("Sample", "row.Line = 2");
+    int commits = 0;
+    const auto ignoringFailures = [&] {
+        AfterCommit([&] { ++commits; }, "once");
+        AfterCommit([&] { ++commits; }, "once");
+        for (long line = 1; line <= 3; ++line) Write(line, 99);
+        return true;
+    };
+
+    EXPECT_FALSE(Save(ignoringFailures));
+    EXPECT_THAT(TakeReports(), SizeIs(1));
+    EXPECT_EQ(Rows(), "1|10.0");
+    EXPECT_EQ(commits, 0);
+
+    AllowWrites("Sample");
+    EXPECT_TRUE(Save(ignoringFailures));
+    EXPECT_EQ(Rows(), "1|99.0\n2|99.0\n3|99.0");
+    EXPECT_EQ(commits, 1);
+}
+
+TEST_F(StoreTest, NothingIsWrittenAfterTheDatabaseHasUndoneASaveItself) {
+    Sql("CREATE TRIGGER t BEFORE INSERT ON Sample WHEN NEW.Line = 2 BEGIN SELECT RAISE(ROLLBACK, 'full'); END");
+    EXPECT_FALSE(Save([] {
+        for (long line = 1; line <= 3; ++line) Write(line, 99);
+        return true;
+    }));
+    EXPECT_THAT(TakeReports(), SizeIs(2));
+    EXPECT_EQ(Rows(), "");
+}
+
+TEST_F(StoreTest, AnExceptionUndoesASaveButAFalseResultDoesNot) {
+    EXPECT_THROW(Save([]() -> bool {
+                     Write(1, 10);
+                     throw 42;
+                 }),
+                 int);
+    EXPECT_FALSE(Save([] { return !Write(2, 20); }));
+    EXPECT_EQ(Rows(), "2|20.0");
+}
+
+TEST_F(StoreTest, AnAmountThatIsNoNumberIsRefused) {
+    ASSERT_TRUE(Write(1, 10));
+    EXPECT_FALSE(Write(1, std::nan("")));
+    EXPECT_THAT(TakeReports(), SizeIs(1));
+    EXPECT_EQ(Rows(), "1|10.0");
+}
+
+TEST_F(StoreTest, AReadScopeSeesOneStateAndCanStillSave) {
+    ASSERT_TRUE(Write(1, 10));
+    const ReadScope scope;
+    auto record = At(1);
+    ASSERT_TRUE(record.Read());
+    Sql("UPDATE Sample SET Amount = 11");
+    ASSERT_TRUE(record.Read());
+    EXPECT_EQ(record.GetAmount(), 10);
+
+    EXPECT_TRUE(Write(2, 20));
+    EXPECT_EQ(Rows(), "1|11.0\n2|20.0");
+    EXPECT_FALSE(scope.Faulted());
+}
+
+TEST_F(StoreTest, ASaveGivesUpOnALockThatIsNeverReleased) {
+    ASSERT_TRUE(Write(1, 10));
+    Sql("BEGIN IMMEDIATE");
+    EXPECT_TRUE(At(1).Read());
+    EXPECT_FALSE(Write(1, 99));
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::Field(&ErrorReport::message, HasSubstr("locked"))));
+
+    Sql("ROLLBACK");
+    EXPECT_TRUE(Write(1, 99));
+}
+
+TEST_F(StoreTest, AnUnusableDatabaseIsReportedByPathAndLeftAlone) {
+    const std::string contents(5000, 'x');
+    std::ofstream(DatabaseFile()) << contents;
+
+    for (const auto& directory : {DataDirectory(), DatabaseFile() / "below a file"}) {
+        SetDataDirectory(directory);
+        EXPECT_THROW(At(1).Read(), StorageError);
+        EXPECT_FALSE(Write(1, 10));
+        EXPECT_EQ(AddBusiness({}), KOMA_INT_REF());
+        const auto reports = TakeReports();
+        EXPECT_THAT(reports, SizeIs(2));
+        EXPECT_THAT(reports, testing::Each(testing::Field(&ErrorReport::message, HasSubstr(directory.string()))));
+    }
+    std::ifstream file(DatabaseFile());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), contents);
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation
