@@ -16,8 +16,18 @@
 #include <taxation/core/Fields.h>
 #include <taxation/core/StoredPage.h>
 #include <taxation/corptax/CTAPPage.h>
+#include <taxation/corptax/CompanyInformation.h>
+#include <taxation/corptax/CoronavirusSupportSchemesAndOverpayments.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
+#include <taxation/corptax/Declaration.h>
+#include <taxation/corptax/EnergyProfitsLevy.h>
+#include <taxation/corptax/ExchangeRate.h>
+#include <taxation/corptax/ExporterInformation.h>
 #include <taxation/corptax/GroupReliefValues.h>
+#include <taxation/corptax/RPDProfitsAndRPDTPayable.h>
+#include <taxation/corptax/RPDTGroupReliefClaim.h>
+#include <taxation/corptax/RPDTGroupReliefSurrender.h>
+#include <taxation/corptax/RPDTGroupReliefValues.h>
 #include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/LegislationTables.h>
 #include <taxation/legislation/LegislationValues.h>
@@ -40,4 +50,6 @@
 #include <taxation/platform/Transaction.h>
 #include <taxation/platform/records/BusinessRecords.h>
 #include <taxation/platform/records/Corporations.h>
+#include <taxation/platform/records/DeveloperTaxRecords.h>
 #include <taxation/platform/records/GroupReliefRecords.h>
+#include <taxation/platform/records/ReturnPageRecords.h>

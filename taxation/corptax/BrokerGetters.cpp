@@ -1,6 +1,16 @@
 #include <taxation/core/detail/BrokerCache.h>
+#include <taxation/corptax/CompanyInformation.h>
+#include <taxation/corptax/CoronavirusSupportSchemesAndOverpayments.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
+#include <taxation/corptax/Declaration.h>
+#include <taxation/corptax/EnergyProfitsLevy.h>
+#include <taxation/corptax/ExchangeRate.h>
+#include <taxation/corptax/ExporterInformation.h>
 #include <taxation/corptax/GroupReliefValues.h>
+#include <taxation/corptax/RPDProfitsAndRPDTPayable.h>
+#include <taxation/corptax/RPDTGroupReliefClaim.h>
+#include <taxation/corptax/RPDTGroupReliefSurrender.h>
+#include <taxation/corptax/RPDTGroupReliefValues.h>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -16,6 +26,55 @@ counted_ptr<CCorpTaxAccountPeriodCollection> Broker::GetCorpTaxAccountPeriodColl
 counted_ptr<CGroupReliefValues> Broker::GetGroupReliefValues(const KOMA_INT_REF& client, long periodRecNo,
                                                              CTAPNo ctap) {
     return Populated(CachedBy(kGroupReliefValues, client, periodRecNo, ctap));
+}
+
+counted_ptr<CCompanyInformation> Broker::GetCompanyInformation(const KOMA_INT_REF& client, long periodRecNo,
+                                                               CTAPNo ctap) {
+    return Populated(CachedBy(kCompanyInformation, client, periodRecNo, ctap));
+}
+
+counted_ptr<CDeclaration> Broker::GetDeclaration(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
+    return Populated(CachedBy(kDeclaration, client, periodRecNo, ctap));
+}
+
+counted_ptr<CCoronavirusSupportSchemesAndOverpayments> Broker::GetCoronavirusSupportSchemesAndOverpayments(
+    const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
+    return Populated(CachedBy(kCoronavirusSupportSchemesAndOverpayments, client, periodRecNo, ctap));
+}
+
+counted_ptr<CExporterInformation> Broker::GetExporterInformation(const KOMA_INT_REF& client, long periodRecNo,
+                                                                 CTAPNo ctap) {
+    return Populated(CachedBy(kExporterInformation, client, periodRecNo, ctap));
+}
+
+counted_ptr<CEnergyProfitsLevy> Broker::GetEnergyProfitsLevy(const KOMA_INT_REF& client, long periodRecNo,
+                                                             CTAPNo ctap) {
+    return Populated(CachedBy(kEnergyProfitsLevy, client, periodRecNo, ctap));
+}
+
+counted_ptr<CExchangeRate> Broker::GetExchangeRate(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
+    return Populated(
+        PutCached(kExchangeRate, {client, periodRecNo, ctap}, CExchangeRate::Create(client, periodRecNo, ctap)));
+}
+
+counted_ptr<RPDProfitsAndRPDTPayable> Broker::GetRPDProfitsAndRPDTPayable(const KOMA_INT_REF& client, long periodRecNo,
+                                                                          CTAPNo ctap, bool force) {
+    return Populated(CachedBy(kRPDProfitsAndRPDTPayable, client, periodRecNo, ctap), force);
+}
+
+counted_ptr<CRPDTGroupReliefValues> Broker::GetRPDTGroupReliefValues(const KOMA_INT_REF& client, long periodRecNo,
+                                                                     CTAPNo ctap, bool force) {
+    return Populated(CachedBy(kRPDTGroupReliefValues, client, periodRecNo, ctap), force);
+}
+
+counted_ptr<CRPDTGroupReliefClaim> Broker::GetRPDTGroupReliefClaim(const KOMA_INT_REF& client, long periodRecNo,
+                                                                   CTAPNo ctap, bool force) {
+    return Populated(CachedBy(kRPDTGroupReliefClaim, client, periodRecNo, ctap), force);
+}
+
+counted_ptr<CRPDTGroupReliefSurrender> Broker::GetRPDTGroupReliefSurrender(const KOMA_INT_REF& client, long periodRecNo,
+                                                                           CTAPNo ctap, bool force) {
+    return Populated(CachedBy(kRPDTGroupReliefSurrender, client, periodRecNo, ctap), force);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

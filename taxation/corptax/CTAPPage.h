@@ -45,6 +45,12 @@ protected:
     CCTAPPage(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) : CCTAPDataKey(client, periodRecNo, ctap) {}
 
     void Address(Record& record) const override { AddressCTAP(record, *this); }
+
+    /// For a page whose `Clear` has the next `EnsurePopulated` read it again.
+    void ClearAndMarkUnread() {
+        FieldAccess::Clear(this->Self());
+        this->SetPopulated(false);
+    }
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

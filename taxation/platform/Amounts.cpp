@@ -40,4 +40,8 @@ int nqdoubcmp(double a, double b) {
     return a < b ? -1 : 1;
 }
 
+bool AnyNonZero(std::initializer_list<double> amounts) {
+    return std::ranges::any_of(amounts, [](double amount) { return nqdoubcmp(amount, 0) != 0; });
+}
+
 }  // namespace Dovu::Platform

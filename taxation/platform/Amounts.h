@@ -2,6 +2,8 @@
 
 #include <taxation/platform/Export.h>
 
+#include <initializer_list>
+
 namespace Dovu::Platform {
 
 /// The modes of `nqround`.
@@ -16,5 +18,8 @@ DOVU_API double nqround(double value, int decimals, int mode);
 /// -1, 0 or 1 as `a` is below, equal to or above `b`. Amounts are equal within a millionth, or
 /// within one part in 10^13 if that is more.
 DOVU_API int nqdoubcmp(double a, double b);
+
+/// Whether `nqdoubcmp` finds any of the amounts other than 0.
+DOVU_API bool AnyNonZero(std::initializer_list<double> amounts);
 
 }  // namespace Dovu::Platform
