@@ -1,12 +1,18 @@
 #include <taxation/core/detail/BrokerCache.h>
+#include <taxation/corptax/CT600BoxNumbers.h>
+#include <taxation/corptax/CapitalAllowances.h>
 #include <taxation/corptax/CompanyInformation.h>
 #include <taxation/corptax/CoronavirusSupportSchemesAndOverpayments.h>
+#include <taxation/corptax/CorpLoanRelationDeficits.h>
+#include <taxation/corptax/CorpOtherLosses.h>
+#include <taxation/corptax/CorpPropertyLosses.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/corptax/Declaration.h>
 #include <taxation/corptax/EnergyProfitsLevy.h>
 #include <taxation/corptax/ExchangeRate.h>
 #include <taxation/corptax/ExporterInformation.h>
 #include <taxation/corptax/GroupReliefValues.h>
+#include <taxation/corptax/PeriodData.h>
 #include <taxation/corptax/RPDProfitsAndRPDTPayable.h>
 #include <taxation/corptax/RPDTGroupReliefClaim.h>
 #include <taxation/corptax/RPDTGroupReliefSurrender.h>
@@ -75,6 +81,39 @@ counted_ptr<CRPDTGroupReliefClaim> Broker::GetRPDTGroupReliefClaim(const KOMA_IN
 counted_ptr<CRPDTGroupReliefSurrender> Broker::GetRPDTGroupReliefSurrender(const KOMA_INT_REF& client, long periodRecNo,
                                                                            CTAPNo ctap, bool force) {
     return Populated(CachedBy(kRPDTGroupReliefSurrender, client, periodRecNo, ctap), force);
+}
+
+counted_ptr<CPeriodData> Broker::GetPeriodData(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap,
+                                               long multipleTradeID, bool onlyOneCTAP) {
+    const int recordType =
+        onlyOneCTAP ? CBusinessTaxAP_bus_taxDAO::kRecordType
+                    : CCTAPEnumerationSupport::CTAPEnumToQarn1204CTAPPoolsValue(CCTAPEnumerationSupport(ctap));
+    return Populated(Cached(kPeriodData, {client, periodRecNo, recordType, multipleTradeID},
+                            [&] { return CPeriodData::Create(periodRecNo, ctap, multipleTradeID, onlyOneCTAP); }));
+}
+
+counted_ptr<CCapitalAllowances> Broker::GetCapitalAllowances(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap,
+                                                             long multipleTradeID) {
+    return Populated(CachedBy(kCapitalAllowances, client, periodRecNo, ctap, multipleTradeID), true);
+}
+
+counted_ptr<CCorpOtherLosses> Broker::GetCorporationOtherLosses(const KOMA_INT_REF& client, long periodRecNo,
+                                                                CTAPNo ctap) {
+    return Populated(CachedBy(kCorporationOtherLosses, client, periodRecNo, ctap));
+}
+
+counted_ptr<CCorpLoanRelationDeficits> Broker::GetCorporationLoanRelationDeficits(const KOMA_INT_REF& client,
+                                                                                  long periodRecNo, CTAPNo ctap) {
+    return Populated(CachedBy(kCorporationLoanRelationDeficits, client, periodRecNo, ctap));
+}
+
+counted_ptr<CCorpPropertyLosses> Broker::GetCorporationPropertyLosses(const KOMA_INT_REF& client, long periodRecNo,
+                                                                      CTAPNo ctap) {
+    return Populated(CachedBy(kCorporationPropertyLosses, client, periodRecNo, ctap));
+}
+
+counted_ptr<CCT600BoxNumbers> Broker::GetCT600BoxNumbers() {
+    return Populated(CachedBy(kCT600BoxNumbers));
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

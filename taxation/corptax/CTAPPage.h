@@ -53,4 +53,29 @@ protected:
     }
 };
 
+/// A page that a CTAP has for each trade. Trade 0 is the company's only trade, or the company as a whole.
+template <class Page, class Record>
+class CTradePage : public CCTAPPage<Page, Record> {
+public:
+    static counted_ptr<Page> Create(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap, long multipleTradeID) {
+        const counted_ptr<Page> page = CCTAPPage<Page, Record>::Create(client, periodRecNo, ctap);
+        page->SetMultipleTradeID(multipleTradeID);
+        return page;
+    }
+
+    long GetMultipleTradeID() const { return m_multipleTradeID; }
+    void SetMultipleTradeID(long multipleTradeID) { m_multipleTradeID = multipleTradeID; }
+
+protected:
+    using CCTAPPage<Page, Record>::CCTAPPage;
+
+    void Address(Record& record) const override {
+        CCTAPPage<Page, Record>::Address(record);
+        record.SetSequence(m_multipleTradeID);
+    }
+
+private:
+    long m_multipleTradeID = 0;
+};
+
 }  // namespace Dovu::BusinessRules::Taxation
