@@ -31,6 +31,17 @@ inline constexpr short LimitedCharity = 8;
 inline constexpr short UnincorporatedCharity = 9;
 }  // namespace CompanyType
 
+/// Whether a business with this base is resident outside the UK.
+constexpr bool IsNonResidentBase(long businessBase) {
+    return businessBase >= 2 && businessBase <= 4;
+}
+
+/// The type of involvement that a company's directors have, and a firm's partners or proprietor.
+inline constexpr unsigned short kDirectorOrPartner = 2;
+
+/// The characters in the id of a chart of accounts.
+inline constexpr std::size_t kChartIdLength = 4;
+
 #pragma pack(push, 1)
 
 /// A reference to a client, ordered by kind and then by id. An internal id of 0 is no client.

@@ -1,7 +1,9 @@
 #include <taxation/platform/Setup.h>
 #include <taxation/platform/Transaction.h>
+#include <taxation/platform/detail/AccountPropertyFiles.h>
 #include <taxation/platform/detail/Numbering.h>
 #include <taxation/platform/records/BusinessRecords.h>
+#include <taxation/platform/records/InvolvementRecords.h>
 
 #include <functional>
 
@@ -47,6 +49,51 @@ KOMA_INT_REF AddBusiness(const NewBusiness& business) {
         details.SetDate_incorporated(business.incorporated);
 
         return record.Update() && details.Update() && AddChart(internalId, business.chart);
+    });
+}
+
+KOMA_INT_REF AddPerson(const NewPerson& person) {
+    return AddClient(ClientKind::Person, [&](long internalId) {
+        CPersonnelBaseDAO record;
+        record.SetPersonnel_no(internalId);
+        record.SetTitle(person.title);
+        record.SetInitials(person.initials);
+        record.SetForenames(person.forenames);
+        record.SetSurname(person.surname);
+        return record.Update();
+    });
+}
+
+KOMA_INT_REF AddTrust(const std::string& name) {
+    return AddClient(ClientKind::Trust, [&](long internalId) {
+        CBusinessBaseDAO record;
+        record.SetBusiness_no(internalId);
+        record.SetName(name);
+        return record.Update();
+    });
+}
+
+long AddInvolvement(const NewInvolvement& involvement) {
+    if (involvement.business.InternalId() == 0) return 0;
+    return Detail::SaveNumbered("involvement", [&](long number) {
+        CInvolvements_DefaultDAO record;
+        record.SetBusiness(involvement.business);
+        record.SetType(involvement.type);
+        record.SetInvolvement_no(number);
+        record.SetInvolved(involvement.involved);
+        record.SetDate_started(involvement.started);
+        record.SetEND_DATE(involvement.ended);
+        record.SetAC_ORDER(involvement.acOrder);
+        return record.Update();
+    });
+}
+
+bool AddAccountProperty(const NewAccountProperty& property) {
+    if (property.level == PropertyLevel::Client && property.client.InternalId() == 0) return false;
+    return Save([&] {
+        Detail::AccountPropertyFiles files(property.chart, property.client, property.account, "Setup",
+                                           RecordFile::IfMissing::Create);
+        return files.Put(property.level, property.word);
     });
 }
 

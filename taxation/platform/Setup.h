@@ -6,7 +6,7 @@
 
 #include <string>
 
-// How a host enters its clients and their periods. Each call is one save. One that fails is
+// How a host enters its clients and what belongs to them. Each call is one save. One that fails is
 // reported, stores nothing, and gives 0, false or the reference {0, 0}.
 
 namespace Dovu::Platform {
@@ -20,6 +20,43 @@ struct NewBusiness {
 };
 
 DOVU_API KOMA_INT_REF AddBusiness(const NewBusiness& business);
+
+struct NewPerson {
+    std::string title{}, initials{}, forenames{}, surname{};
+};
+
+DOVU_API KOMA_INT_REF AddPerson(const NewPerson& person);
+
+DOVU_API KOMA_INT_REF AddTrust(const std::string& name);
+
+struct NewInvolvement {
+    KOMA_INT_REF business{}, involved{};
+    long started = 0;
+    long ended = 0;  ///< 0 while the person is still involved.
+    long acOrder = 0;
+    unsigned short type = kDirectorOrPartner;
+};
+
+/// Returns the involvement's number, which is unique across all businesses. The first is 1.
+DOVU_API long AddInvolvement(const NewInvolvement& involvement);
+
+/// Whom an account's property word is set for.
+enum class PropertyLevel {
+    Chart,       ///< The chart's own value.
+    AllClients,  ///< The practice's default, for the clients that have no entry.
+    Client,
+};
+
+struct NewAccountProperty {
+    std::string chart{};
+    DOVU_ACCOUNT account{};
+    long word = 0;
+    PropertyLevel level = PropertyLevel::Chart;
+    KOMA_INT_REF client{};  ///< Only for `PropertyLevel::Client`.
+};
+
+/// Replaces the word of an entry that is there already.
+DOVU_API bool AddAccountProperty(const NewAccountProperty& property);
 
 /// Returns the period's record number, which is unique across all clients.
 DOVU_API long AddAccountPeriod(const KOMA_INT_REF& client, long endDate, int periodType = kAnnualPeriod);

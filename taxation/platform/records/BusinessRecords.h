@@ -32,6 +32,21 @@ class DOVU_API CClientChartDAO final : public CDOVUBaseDAO {
     DOVU_TABLE()
 };
 
+#define PERSONNEL_KEY(COLUMN) COLUMN(long, Personnel_no)
+
+#define PERSONNEL_COLUMNS(COLUMN)  \
+    COLUMN(std::string, Title)     \
+    COLUMN(std::string, Initials)  \
+    COLUMN(std::string, Forenames) \
+    COLUMN(std::string, Surname)
+
+/// A person, under the client's internal id.
+class DOVU_API CPersonnelBaseDAO final : public CDOVUBaseDAO {
+    DOVU_KEY(CPersonnelBaseDAO, PERSONNEL_KEY)
+    DOVU_COLUMNS(CDOVUBaseDAO, PERSONNEL_COLUMNS)
+    DOVU_TABLE()
+};
+
 #define BUSINESS_KEY(COLUMN) COLUMN(long, Business_no)
 
 #define BUSINESS_COLUMNS(COLUMN)   \
@@ -43,7 +58,8 @@ class DOVU_API CClientChartDAO final : public CDOVUBaseDAO {
     COLUMN(short, Trade_type)      \
     COLUMN(std::string, Trade_or_prof)
 
-/// A business, under its client's internal id. `Bus_type` is one of `CompanyType`.
+/// A business, under its client's internal id. `Bus_type` is one of `CompanyType`. A trust has such a
+/// record too, for its name.
 class DOVU_API CBusinessBaseDAO final : public CDOVUBaseDAO {
     DOVU_KEY(CBusinessBaseDAO, BUSINESS_KEY)
     DOVU_COLUMNS(CDOVUBaseDAO, BUSINESS_COLUMNS)
@@ -63,6 +79,28 @@ class DOVU_API CBusinessInfoBaseDAO : public CDOVUBaseDAO {
     DOVU_TYPE_COLUMN(Record_type)
 };
 DOVU_QUERY(CBusinessInfoDAQuery, CBusinessInfoBaseDAO, BUSINESS_INFO_KEY);
+
+#define BUSINESS_FULL_NAMES_COLUMNS(COLUMN) \
+    COLUMN(std::string, User_tr_desc)       \
+    COLUMN(std::string, Full_bus_name1)     \
+    COLUMN(std::string, Full_bus_name2)     \
+    COLUMN(std::string, Full_bus_name3)     \
+    COLUMN(std::string, Full_trade_name1)   \
+    COLUMN(std::string, Full_trade_name2)   \
+    COLUMN(std::string, Full_trade_name3)   \
+    COLUMN(short, Full_ap_prefix)           \
+    COLUMN(short, Full_pt_propt)            \
+    COLUMN(short, NameToUse)
+DOVU_RECORD(CBusinessInfo_full_namesDAO, CBusinessInfoBaseDAO, 1, BUSINESS_FULL_NAMES_COLUMNS);
+
+#define BUSINESS_TAX_REFERENCE_COLUMNS(COLUMN) \
+    COLUMN(std::string, Tax_dist)              \
+    COLUMN(std::string, Tax_ref)               \
+    COLUMN(std::string, Paye_dist)             \
+    COLUMN(std::string, Paye_ref)              \
+    COLUMN(std::string, Prev_trans)            \
+    COLUMN(std::string, Paye_dist_user_desc)
+DOVU_RECORD(CBusinessInfo_business_taxDAO, CBusinessInfoBaseDAO, 4, BUSINESS_TAX_REFERENCE_COLUMNS);
 
 #define BUSINESS_MISC_COLUMNS(COLUMN) COLUMN(long, Date_incorporated)
 DOVU_RECORD(CBusinessInfo_bus_miscDAO, CBusinessInfoBaseDAO, 6, BUSINESS_MISC_COLUMNS);
