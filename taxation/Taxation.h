@@ -4,8 +4,16 @@
 // namespace also brings in the record classes and the platform layer.
 
 #include <taxation/client/AccountPeriods.h>
+#include <taxation/client/Business.h>
+#include <taxation/client/ChartMappings.h>
+#include <taxation/client/Clients.h>
 #include <taxation/client/DataRefresh.h>
+#include <taxation/client/Directors.h>
+#include <taxation/client/MultipleTrades.h>
+#include <taxation/client/Name.h>
+#include <taxation/client/SoletraderToFromPartnership.h>
 #include <taxation/client/TradingDates.h>
+#include <taxation/client/V2Properties.h>
 #include <taxation/core/Broker.h>
 #include <taxation/core/BrokerFwd.h>
 #include <taxation/core/BusinessObjectBase.h>
@@ -41,6 +49,7 @@
 #include <taxation/legislation/LegislationValues.h>
 #include <taxation/platform/AccountingPeriods.h>
 #include <taxation/platform/Amounts.h>
+#include <taxation/platform/BusinessInformation.h>
 #include <taxation/platform/CTAPDates.h>
 #include <taxation/platform/CTAPNo.h>
 #include <taxation/platform/ColumnVisitor.h>
@@ -50,6 +59,7 @@
 #include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/Export.h>
 #include <taxation/platform/Identifiers.h>
+#include <taxation/platform/Postings.h>
 #include <taxation/platform/Record.h>
 #include <taxation/platform/RecordFile.h>
 #include <taxation/platform/RecordManager.h>
@@ -59,8 +69,10 @@
 #include <taxation/platform/records/BusinessRecords.h>
 #include <taxation/platform/records/BusinessTaxAPRecords.h>
 #include <taxation/platform/records/ChargesAllowancesRecords.h>
+#include <taxation/platform/records/ChartRecords.h>
 #include <taxation/platform/records/Corporations.h>
 #include <taxation/platform/records/DeveloperTaxRecords.h>
 #include <taxation/platform/records/GroupReliefRecords.h>
+#include <taxation/platform/records/InvolvementRecords.h>
 #include <taxation/platform/records/LossesRecords.h>
 #include <taxation/platform/records/ReturnPageRecords.h>
