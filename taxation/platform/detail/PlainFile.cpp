@@ -72,7 +72,7 @@ Bytes Pack(const Fields& fields) {
     return packed;
 }
 
-/// Where the key's segments lie in the record; empty when the specification makes no sense.
+/// Where the key's segments lie in the record; empty when they make no sense.
 std::vector<Place> KeySegments(const Bytes& specification) {
     std::vector<Place> segments;
     for (std::size_t at = sizeof(FileSpecification::Header);
