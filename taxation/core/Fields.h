@@ -79,7 +79,12 @@ public:                                    \
     LIST(DOVU_DETAIL_GETTER)               \
     DOVU_PRIVATE_FIELDS(Group, LIST)
 
-/// The same without any accessors.
+/// The setters, for a class with read-only fields to use itself.
+#define DOVU_PRIVATE_SETTERS(LIST) \
+private:                           \
+    LIST(DOVU_DETAIL_SETTER)
+
+/// The fields without any accessors.
 #define DOVU_PRIVATE_FIELDS(Group, LIST)                        \
 private:                                                        \
     friend struct ::Dovu::BusinessRules::Taxation::FieldAccess; \
