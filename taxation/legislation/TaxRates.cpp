@@ -1,0 +1,66 @@
+#include <taxation/legislation/TaxRates.h>
+#include <taxation/platform/records/TaxRatesRecords.h>
+
+#include <algorithm>
+
+namespace Dovu::BusinessRules::Taxation {
+
+counted_ptr<CTaxRatesDetail> CTaxRatesDetail::Create(long startDate, double mainCtax, double smallCtax,
+                                                     double startCtax, double ncdRate, double incTax, double mrrLow,
+                                                     double mrrUpp, long mrrFrac1, long mrrFrac2, double smrrLow,
+                                                     double smrrUpp, long smrrFrac1, long smrrFrac2,
+                                                     double ringFenceRate, long rfFrac1, long rfFrac2, double aiaCap,
+                                                     double ringFencedMainRate, double restitutionTaxRate,
+                                                     double northernIrelandTaxRate) {
+    counted_ptr row(new CTaxRatesDetail);
+    row->SetStartDate(startDate);
+    row->SetMainCtax(mainCtax);
+    row->SetSmallCtax(smallCtax);
+    row->SetStartCtax(startCtax);
+    row->SetNCDrate(ncdRate);
+    row->SetIncTax(incTax);
+    row->SetMrrLow(mrrLow);
+    row->SetMrrUpp(mrrUpp);
+    row->SetMrrFrac1(mrrFrac1);
+    row->SetMrrFrac2(mrrFrac2);
+    row->SetSmrrLow(smrrLow);
+    row->SetSmrrUpp(smrrUpp);
+    row->SetSmrrFrac1(smrrFrac1);
+    row->SetSmrrFrac2(smrrFrac2);
+    row->SetRingFenceRate(ringFenceRate);
+    row->SetRfFrac1(rfFrac1);
+    row->SetRfFrac2(rfFrac2);
+    row->SetAIACap(aiaCap);
+    row->SetRingFencedMainRate(ringFencedMainRate);
+    row->SetRestitutionTaxRate(restitutionTaxRate);
+    row->SetNorthernIrelandTaxRate(northernIrelandTaxRate);
+    return row;
+}
+
+counted_ptr<CTaxRatesCollection> CTaxRatesCollection::Create() {
+    return counted_ptr(new CTaxRatesCollection);
+}
+
+counted_ptr<CTaxRatesDetail> CTaxRatesCollection::GetTaxRatesDetail(long date) const {
+    const auto later = std::ranges::find_if(m_rows, [&](const auto& row) { return row->GetStartDate() > date; });
+    return HandleAt(m_rows, later - m_rows.begin() - 1);
+}
+
+void CTaxRatesCollection::Clear() {
+    m_rows.clear();
+    SetPopulated(false);
+}
+
+bool CTaxRatesCollection::Populate() {
+    m_rows.clear();
+    CTaxRatesDAQuery query;
+    query.SetStart_date(0);
+    query.ExecuteQuery(QUERY_FROM);
+    for (const auto* record : query.ResultsOf<CTaxRates_DefaultDAO>()) {
+        m_rows.push_back(counted_ptr(new CTaxRatesDetail));
+        m_rows.back()->LoadFields(*record);
+    }
+    return true;
+}
+
+}  // namespace Dovu::BusinessRules::Taxation
