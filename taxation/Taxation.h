@@ -3,6 +3,9 @@
 // Everything a host needs. The business objects are in Dovu::BusinessRules::Taxation, and opening that
 // namespace also brings in the record classes and the platform layer.
 
+#include <taxation/assets/AssetAdditions.h>
+#include <taxation/assets/AssetDisposals.h>
+#include <taxation/assets/AssetFlags.h>
 #include <taxation/client/AccountPeriods.h>
 #include <taxation/client/Business.h>
 #include <taxation/client/ChartMappings.h>
@@ -44,9 +47,24 @@
 #include <taxation/corptax/RPDTGroupReliefSurrender.h>
 #include <taxation/corptax/RPDTGroupReliefValues.h>
 #include <taxation/corptax/TradingLossesCTAPRecord.h>
+#include <taxation/legislation/AssetCodes.h>
+#include <taxation/legislation/AssetGroup.h>
+#include <taxation/legislation/BusinessSize.h>
+#include <taxation/legislation/BusinessTaxLegislation.h>
+#include <taxation/legislation/DateCalculations.h>
+#include <taxation/legislation/FactorCalculation.h>
+#include <taxation/legislation/FormattingStrings.h>
+#include <taxation/legislation/GroupCompanyText.h>
+#include <taxation/legislation/HybridRateCalculation.h>
 #include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/LegislationTables.h>
 #include <taxation/legislation/LegislationValues.h>
+#include <taxation/legislation/PeriodCalculationInformation.h>
+#include <taxation/legislation/PeriodFactorCalculation.h>
+#include <taxation/legislation/RateChanges.h>
+#include <taxation/legislation/TaxLegislation.h>
+#include <taxation/legislation/TaxRates.h>
+#include <taxation/legislation/TaxYearHelpers.h>
 #include <taxation/platform/AccountingPeriods.h>
 #include <taxation/platform/Amounts.h>
 #include <taxation/platform/BusinessInformation.h>
@@ -59,6 +77,7 @@
 #include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/Export.h>
 #include <taxation/platform/Identifiers.h>
+#include <taxation/platform/NumberText.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Record.h>
 #include <taxation/platform/RecordFile.h>
@@ -66,6 +85,7 @@
 #include <taxation/platform/Setup.h>
 #include <taxation/platform/String.h>
 #include <taxation/platform/Transaction.h>
+#include <taxation/platform/VariableData.h>
 #include <taxation/platform/records/BusinessRecords.h>
 #include <taxation/platform/records/BusinessTaxAPRecords.h>
 #include <taxation/platform/records/ChargesAllowancesRecords.h>
@@ -76,3 +96,4 @@
 #include <taxation/platform/records/InvolvementRecords.h>
 #include <taxation/platform/records/LossesRecords.h>
 #include <taxation/platform/records/ReturnPageRecords.h>
+#include <taxation/platform/records/TaxRatesRecords.h>
