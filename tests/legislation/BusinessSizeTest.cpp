@@ -22,7 +22,7 @@ protected:
     const KOMA_INT_REF company = AddBusiness({});
     const long periodRecNo = AddAccountPeriod(company, Day(31, 12, 2007));
     const unsigned long period = static_cast<unsigned long>(periodRecNo);
-    const CBusinessTaxLegislation law;
+    CBusinessTaxLegislation law;
 };
 
 TEST_F(BusinessSizes, EachCodeAsTheThreeReadersSeeIt) {
