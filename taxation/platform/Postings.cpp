@@ -1,5 +1,6 @@
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/records/BusinessRecords.h>
+#include <taxation/platform/records/PostingEntryRecords.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,14 @@ std::optional<std::string> ChartIdOf(long client) {
     long unused = 0;
     if (ap_find_client_chart(client, 1, chart, &unused, 0, 0) == 0) return std::nullopt;
     return chart;
+}
+
+long ap_get_posting_entry(long client, long periodRecNo) {
+    CPeriodPostingEntryDAO record;
+    record.SetClient(client);
+    record.SetPeriod_recno(periodRecNo);
+    record.Read();
+    return record.GetEntry_no();
 }
 
 }  // namespace Dovu::Platform

@@ -20,4 +20,7 @@ DOVU_API int ap_find_client_chart(long client, int, char* chart, long*, int, int
 /// The same as a value.
 DOVU_API std::optional<std::string> ChartIdOf(long client);
 
+/// The number of the period's posting entry; 0 when it has none.
+DOVU_API long ap_get_posting_entry(long client, long periodRecNo);
+
 }  // namespace Dovu::Platform

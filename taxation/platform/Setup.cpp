@@ -1,9 +1,11 @@
+#include <taxation/platform/Postings.h>
 #include <taxation/platform/Setup.h>
 #include <taxation/platform/Transaction.h>
 #include <taxation/platform/detail/AccountPropertyFiles.h>
 #include <taxation/platform/detail/Numbering.h>
 #include <taxation/platform/records/BusinessRecords.h>
 #include <taxation/platform/records/InvolvementRecords.h>
+#include <taxation/platform/records/PostingEntryRecords.h>
 
 #include <functional>
 
@@ -30,6 +32,33 @@ bool AddChart(long internalId, const std::string& chartName) {
     chart.SetInternal_id(internalId);
     chart.SetChartName(chartName);
     return chart.Update();
+}
+
+/// A client that has no posting code for the chart gets its internal id as one.
+bool AddBusinessTaxEntry(long internalId, const std::string& chart, long number) {
+    CClientChartPostingCodeBaseDAO code;
+    code.SetChartName(chart);
+    code.SetBus_recno(internalId);
+    if (!code.Read()) code.SetPost_file(std::to_string(internalId));
+
+    CBusinessTaxPostingBaseDAO entry;
+    entry.SetChartName(chart);
+    entry.SetPostingCode(code.GetPost_file());
+    entry.SetRecord_type(CBusinessTaxPostingBaseDAO::kEntryRecordType);
+    entry.SetSerial_no(number);
+    entry.SetEntry_no(number);
+    return code.Update() && entry.Update();
+}
+
+long AddNewPostingEntry(long internalId, long periodRecNo) {
+    return Detail::SaveNumbered("posting entry", [&](long number) {
+        CPeriodPostingEntryDAO record;
+        record.SetClient(internalId);
+        record.SetPeriod_recno(periodRecNo);
+        record.SetEntry_no(number);
+        const std::optional<std::string> chart = ChartIdOf(internalId);
+        return record.Update() && (!chart || AddBusinessTaxEntry(internalId, *chart, number));
+    });
 }
 
 }  // namespace
@@ -107,6 +136,17 @@ long AddAccountPeriod(const KOMA_INT_REF& client, long endDate, int periodType) 
         period.SetPeriod_type(periodType);
         return period.Update();
     });
+}
+
+long AddPostingEntry(const KOMA_INT_REF& client, long periodRecNo) {
+    if (client.InternalId() == 0 || periodRecNo == 0) return 0;
+    long number = 0;
+    const bool saved = Save([&] {
+        number = ap_get_posting_entry(client.InternalId(), periodRecNo);
+        if (number == 0) number = AddNewPostingEntry(client.InternalId(), periodRecNo);
+        return true;
+    });
+    return saved ? number : 0;
 }
 
 }  // namespace Dovu::Platform

@@ -61,4 +61,8 @@ DOVU_API bool AddAccountProperty(const NewAccountProperty& property);
 /// Returns the period's record number, which is unique across all clients.
 DOVU_API long AddAccountPeriod(const KOMA_INT_REF& client, long endDate, int periodType = kAnnualPeriod);
 
+/// Marks a period as posted: gives it a posting entry and, if the client has a chart, the business-tax entry
+/// with that serial number. Returns the number, which is unique across all clients. A period that has one keeps it.
+DOVU_API long AddPostingEntry(const KOMA_INT_REF& client, long periodRecNo);
+
 }  // namespace Dovu::Platform
