@@ -18,6 +18,8 @@ struct Company {
 // The sections of the computation, in the order shown.
 Company SetUpCompany();
 void ShowGroupRelief(const Company& company);
+void ShowResearchCredit(const Company& company);
+void ShowTradingLosses(const Company& company);
 
 void Heading(const std::string& title);
 

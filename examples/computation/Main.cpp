@@ -8,6 +8,8 @@
 int main() try {
     const Demo::Company company = Demo::SetUpCompany();
     Demo::ShowGroupRelief(company);
+    Demo::ShowResearchCredit(company);
+    Demo::ShowTradingLosses(company);
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "demo: %s\n", error.what());

@@ -95,10 +95,10 @@ long CCapitalAllowances::GetLegislationDateAllYears(long start, long end) {
     const auto change = GetIsLargeCompany() ? StraddledChange(kLargeCompanyChanges, first, last)
                                             : StraddledChange(kSmeChanges, first, last);
     if (change) {
-        m_legislationYear = change->straddlingYear;
+        SetLegislationYear(change->straddlingYear);
         return Dates::GetDate(change->date).day_number();
     }
-    m_legislationYear = YearBetweenChanges(GetIsLargeCompany(), first, last).value_or(m_legislationYear);
+    if (const auto year = YearBetweenChanges(GetIsLargeCompany(), first, last)) SetLegislationYear(*year);
     return 0;
 }
 

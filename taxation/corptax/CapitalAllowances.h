@@ -150,6 +150,7 @@ private:
 
     CCapitalAllowances(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap);
 
+    void SetLegislationYear(int year) { m_legislationYear = year; }
     double CalculateTotalCreativeCredits() const;
     std::array<double, 25> GetOtherCreativeAmounts() const;
 

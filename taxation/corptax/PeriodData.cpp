@@ -15,7 +15,7 @@ bool IsUnsplit(double additions, double assignedToYears) {
 }  // namespace
 
 CPeriodData::CPeriodData(long periodRecNo, CTAPNo ctap, long multipleTradeID, bool onlyOneCTAP)
-    : m_ctap(ctap), m_periodRecNo(periodRecNo), m_multipleTradeID(multipleTradeID), m_OnlyOneCTAP(onlyOneCTAP) {
+    : m_ctap(ctap), m_periodRecNo(periodRecNo), m_multipleTradeID(multipleTradeID), m_onlyOneCTAP(onlyOneCTAP) {
     ClearFields(kBlank);
     // These two become blank only with the first Clear.
     m_Gp_balca = m_Mp_balca = '\0';
@@ -90,7 +90,7 @@ const CPeriodData::Variant* CPeriodData::GetVariant() const {
         {&CPeriodData::PopulateThirdCTAP, &CPeriodData::PersistThirdCTAP},
         {&CPeriodData::PopulateFourthCTAP, &CPeriodData::PersistFourthCTAP},
     };
-    if (m_OnlyOneCTAP) return &kOnlyCTAP;
+    if (GetOnlyOneCTAP()) return &kOnlyCTAP;
     const long position = CCTAPEnumerationSupport::CTAPEnumToNumericValue(m_ctap);
     return position > 0 ? &kByPosition[position - 1] : nullptr;
 }

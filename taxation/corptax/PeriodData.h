@@ -59,6 +59,7 @@ private:
 
     CPeriodData(long periodRecNo, CTAPNo ctap, long multipleTradeID, bool onlyOneCTAP);
 
+    bool GetOnlyOneCTAP() const { return m_onlyOneCTAP; }
     /// Null when there is none.
     const Variant* GetVariant() const;
 
@@ -82,7 +83,7 @@ private:
     CTAPNo m_ctap;
     long m_periodRecNo;
     long m_multipleTradeID;
-    bool m_OnlyOneCTAP;
+    bool m_onlyOneCTAP;
     int m_recordType = 0;
     DOVU_FIELDS(Fields, PERIOD_DATA_FIELDS)
 };

@@ -1,0 +1,224 @@
+#include <taxation/core/Broker.h>
+#include <taxation/core/CurrentBusinessAccountPeriod.h>
+#include <taxation/corptax/AboveTheLine.h>
+#include <taxation/corptax/CompanyInformation.h>
+#include <taxation/corptax/CorpTaxAccountPeriods.h>
+#include <taxation/legislation/BusinessTaxLegislation.h>
+#include <taxation/legislation/LegislationDates.h>
+#include <taxation/legislation/LegislationValues.h>
+#include <taxation/legislation/TaxRates.h>
+#include <taxation/legislation/TaxYearHelpers.h>
+#include <taxation/platform/Amounts.h>
+
+#include <algorithm>
+#include <cmath>
+
+// The rates of the expenditure credit, and the notional corporation tax that is charged on it.
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using Broker = CTaxBusinessObjectBroker;
+using Dates = CBusinessTaxLegislationDates;
+using Values = CBusinessTaxLegislationValues;
+using Expenditure = double (CAboveTheLine::*)() const;
+
+constexpr double kPerCent = 100;
+
+/// The type of company, on the return, that pays at the rate of income tax.
+constexpr long kPaysIncomeTaxRate = 1;
+
+constexpr double kMainRateBefore2017 = 0.2;
+constexpr double kMainRateFrom2017 = 0.19;
+
+constexpr Expenditure kPre2015 = &CAboveTheLine::GetPreApril2015QualifyingExpenditure;
+constexpr Expenditure kPre2020 = &CAboveTheLine::GetPreApril2020QualifyingExpenditure;
+constexpr Expenditure kPost2020 = &CAboveTheLine::GetPostApril2020QualifyingExpenditure;
+
+struct CreditChange {
+    DateId date;
+    PercentageId rateBefore;
+    PercentageId rateFrom;
+    Expenditure spentBefore;
+    Expenditure spentFrom;
+};
+
+constexpr CreditChange kCreditChanges[] = {
+    {CT600_V3_STARTDATE, ABOVETHELINE10, ABOVETHELINE11, kPre2015, kPre2020},
+    {ABOVETHELINECREDITRATECHANGE2018, ABOVETHELINE11, ABOVETHELINE12, kPre2015, kPre2020},
+    {RDECRATECHANGE_2020, ABOVETHELINE12, ABOVETHELINE13, kPre2020, kPost2020},
+    {RDECRATECHANGE_2023, ABOVETHELINE13, ABOVETHELINE20, kPre2020, kPost2020},
+};
+
+// Its "rate from" is the credit's first rate, which applied until 2015.
+constexpr CreditChange kNoChange = {DATENOTSET, ABOVETHELINE13, ABOVETHELINE10, nullptr, nullptr};
+
+const CreditChange& ChangeOn(DateId date) {
+    const auto change = std::ranges::find(kCreditChanges, date, &CreditChange::date);
+    return change == std::end(kCreditChanges) ? kNoChange : *change;
+}
+
+DateId StraddledChange(const CCorpTaxAccountPeriod& ctap) {
+    return Broker::GetBusinessTaxLegislation()->GetDateIdIfPeriodStraddlesATLLegislationChange(
+        qdt_DATE_VALUE(ctap.GetStartDate()), qdt_DATE_VALUE(ctap.GetEndDate()));
+}
+
+double RingFenceRate() {
+    return Values::GetPercentage(ABOVETHELINE49);
+}
+
+/// The rate of the law, unless the trade is ring-fenced or the user has overridden it.
+double RateThatApplies(bool ringFenced, bool overridden, double usersPerCent, double rateOfTheLaw) {
+    if (ringFenced) return RingFenceRate();
+    return overridden ? usersPerCent / kPerCent : rateOfTheLaw;
+}
+
+/// The share of the days from `start` to `end` that lie before `date`.
+double ShareBefore(long date, long start, long end) {
+    return static_cast<double>(date - start) / static_cast<double>(end + 1 - start);
+}
+
+}  // namespace
+
+double CAboveTheLine::GetAboveTheLineTaxCreditPreLegislationChange(DateId change) const {
+    return Values::GetPercentage(ChangeOn(change).rateBefore);
+}
+
+double CAboveTheLine::GetAboveTheLineTaxCreditPercentage(DateId change) const {
+    return Values::GetPercentage(ChangeOn(change).rateFrom);
+}
+
+double CAboveTheLine::GetQualifyingExpenditurePreLegislationChangeDate(DateId change) const {
+    const Expenditure spent = ChangeOn(change).spentBefore;
+    return spent ? (this->*spent)() : 0;
+}
+
+double CAboveTheLine::GetQualifyingExpenditurePostLegislationChangeDate(DateId change) const {
+    const Expenditure spent = ChangeOn(change).spentFrom;
+    return spent ? (this->*spent)() : 0;
+}
+
+double CAboveTheLine::GetCalculatedTaxCreditPreLegislationChangeDate(DateId change) const {
+    // Before a change, a stored rate of 49% marks a ring-fence trade just as the flag does.
+    const bool ringFenced = m_RingFenceTradeFlag || m_StoredTaxCreditPercentage == RingFenceRate();
+    return std::max(0.0, GetQualifyingExpenditurePreLegislationChangeDate(change)) *
+           RateThatApplies(ringFenced, m_RdecRateOverrideFlag, m_RdecRatePreLegislationChangeDate,
+                           GetAboveTheLineTaxCreditPreLegislationChange(change));
+}
+
+double CAboveTheLine::GetCalculatedTaxCreditPostLegislationChangeDate(DateId change) const {
+    return std::max(0.0, GetQualifyingExpenditurePostLegislationChangeDate(change)) *
+           RateThatApplies(m_RingFenceTradeFlag, m_RdecRateOverrideFlag, m_RdecRate,
+                           GetAboveTheLineTaxCreditPercentage(change));
+}
+
+double CAboveTheLine::GetCalculatedTaxCreditPercentage() const {
+    double rateOfTheLaw = 0;
+    if (const auto ctap = GetCTAP()) {
+        const qdt_DATE_VALUE start(ctap->GetStartDate());
+        rateOfTheLaw = GetAboveTheLineTaxCreditPercentage(
+            Broker::GetBusinessTaxLegislation()->GetATLLegislationChangeDateId(start));
+    }
+    return RateThatApplies(m_RingFenceTradeFlag, m_RdecRateOverrideFlag, m_RdecRate, rateOfTheLaw);
+}
+
+double CAboveTheLine::GetCalculatedTaxCredit() const {
+    if (m_WorkSubcontractedByLargeCompany > 0 || m_SubsidisedAndCappedWork > 0) {
+        return m_WorkSubcontractedByLargeCompany + m_SubsidisedAndCappedWork;
+    }
+    const auto ctap = GetCTAP();
+    if (!ctap) return 0;
+
+    const DateId change = StraddledChange(*ctap);
+    if (change == DATENOTSET) return m_PreApril2020QualifyingExpenditure * GetCalculatedTaxCreditPercentage();
+    return GetCalculatedTaxCreditPreLegislationChangeDate(change) +
+           GetCalculatedTaxCreditPostLegislationChangeDate(change);
+}
+
+double CAboveTheLine::GetNetExpenditureCredit() const {
+    if (m_NetExpenditureCreditOverrideFlag) return m_NetExpenditureCredit;
+    if (!GetCTAP()) return 0;
+
+    const double charge = m_RingFenceTradeFlag ? GetRingFenceCharge() : GetMainRateCharge();
+    return std::max(0.0, nqround(GetCalculatedTaxCredit() - charge + m_BfwdExpenditureCredit, 2, kRoundNearest));
+}
+
+counted_ptr<CCorpTaxAccountPeriod> CAboveTheLine::GetCTAP() const {
+    return Broker::GetCorpTaxAccountPeriodCollection(GetClient(), GetPeriodRecNo())->GetCTAP(GetCTAPNo());
+}
+
+double CAboveTheLine::GetRingFenceCharge() const {
+    const auto ctap = GetCTAP();
+    const long start = ctap->GetStartDate(), end = ctap->GetEndDate();
+    const long firstYearEnd = std::min(TaxYearHelpers::get_tax_years(start, end).FirstYearEnd, end);
+    return GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, start, firstYearEnd + 1 - start) +
+           GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, end, end - firstYearEnd);
+}
+
+double CAboveTheLine::GetApportionedRingfencedTaxCreditAtTaxRate(const CCorpTaxAccountPeriod& ctap, long date,
+                                                                 long days) const {
+    const auto rates = Broker::GetTaxRates()->GetTaxRatesDetail(date);
+    if (!rates) return 0;
+    return GetCalculatedTaxCredit() * (static_cast<double>(days) / ctap.GetDaysInPeriod()) *
+           (rates->GetRingFencedMainRate() / kPerCent);
+}
+
+// When the host has declared the CTAP's period of account current, the dates of that period decide.
+double CAboveTheLine::GetMainRateCharge() const {
+    const auto current = Broker::GetCurrentBusinessAccountPeriod();
+    const bool isCurrent = current->IsPopulated() && current->GetPeriodRecNo() == GetPeriodRecNo();
+    const long start = isCurrent ? current->GetStartDate() : GetCTAP()->GetStartDate();
+    const long end = isCurrent ? current->GetEndDate() : GetCTAP()->GetEndDate();
+    if (!Dates::DoesPeriodStraddleDate(RAND_COPRTAX_2017, qdt_DATE_VALUE(start), qdt_DATE_VALUE(end))) {
+        return GetApportionedTaxCredit(start, end);
+    }
+
+    const double before = ShareBefore(Dates::GetDate(RAND_COPRTAX_2017).day_number(), start, end);
+    return GetCalculatedTaxCredit() * (nqround(before * kMainRateBefore2017, 4, kRoundNearest) +
+                                       nqround((1 - before) * kMainRateFrom2017, 4, kRoundNearest));
+}
+
+double CAboveTheLine::GetApportionedTaxCredit(long start, long end) const {
+    const auto ctap = GetCTAP();
+    const auto [first, second] = GetFinancialYearRates(start, end);
+    const bool taxRateChanges = second > 0 && first != second &&
+                                Dates::DoesPeriodEndOnOrAfter(RDECRATECHANGE_2023, qdt_DATE_VALUE(ctap->GetEndDate()));
+    return taxRateChanges && StraddledChange(*ctap) != DATENOTSET
+               ? GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate()
+               : GetCTChargeOnRDECForPeriodWithNoCTRateChange();
+}
+
+// Both rates changed on 1 April 2023, so each part of the credit bears the tax of its own year.
+double CAboveTheLine::GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate() const {
+    const auto ctap = GetCTAP();
+    const auto [first, second] = GetFinancialYearRates(ctap->GetStartDate(), ctap->GetEndDate());
+    const double charge = GetCalculatedTaxCreditPreLegislationChangeDate(RDECRATECHANGE_2023) * first +
+                          GetCalculatedTaxCreditPostLegislationChangeDate(RDECRATECHANGE_2023) * second;
+    return nqround(charge, 2, kRoundUp);
+}
+
+// The whole credit bears one rate: that of the CTAP's financial year, or those of its two weighted by days.
+double CAboveTheLine::GetCTChargeOnRDECForPeriodWithNoCTRateChange() const {
+    const auto ctap = GetCTAP();
+    const long start = ctap->GetStartDate(), end = ctap->GetEndDate();
+    const auto [first, second] = GetFinancialYearRates(start, end);
+    const long secondYearStart = TaxYearHelpers::get_tax_years(start, end).SecondYearStart;
+    const double rate =
+        secondYearStart == 0 ? first : std::lerp(second, first, ShareBefore(secondYearStart, start, end));
+    return nqround(GetCalculatedTaxCredit() * rate, 2, kRoundUp);
+}
+
+std::pair<double, double> CAboveTheLine::GetFinancialYearRates(long start, long end) const {
+    const auto years = TaxYearHelpers::get_tax_years(start, end);
+    const auto company = Broker::GetCompanyInformation(GetClient(), GetPeriodRecNo(), GetCTAPNo());
+    return {GetTaxRate(*company, years.FirstYearStart) / kPerCent,
+            GetTaxRate(*company, years.SecondYearStart) / kPerCent};
+}
+
+double CAboveTheLine::GetTaxRate(const CCompanyInformation& company, long date) {
+    const auto rates = Broker::GetTaxRates()->GetTaxRatesDetail(date);
+    if (!rates) return 0;
+    return company.GetCT600_CompInfo_CompanyType() == kPaysIncomeTaxRate ? rates->GetIncTax() : rates->GetMainCtax();
+}
+
+}  // namespace Dovu::BusinessRules::Taxation

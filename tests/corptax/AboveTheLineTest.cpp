@@ -1,0 +1,216 @@
+#include <taxation/corptax/AboveTheLine.h>
+#include <taxation/corptax/CompanyInformation.h>
+#include <taxation/platform/records/TaxRatesRecords.h>
+
+#include <tests/support/RoundTrip.h>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+constexpr double kNoise = 1e-6;
+
+class AboveTheLineTest : public TaxationTest {
+protected:
+    // The ring-fence rate of 2021 is made up, so that a change of it can be seen.
+    AboveTheLineTest() {
+        const struct {
+            int year;
+            double main, ringFence;
+        } kRates[] = {{2014, 21, 30}, {2015, 20, 30}, {2017, 19, 30}, {2021, 19, 40}, {2023, 25, 40}};
+        for (const auto& rates : kRates) {
+            CTaxRates_DefaultDAO record;
+            record.SetStart_date(Day(1, 4, rates.year));
+            record.SetMain_ctax(rates.main);
+            record.SetInc_tax(20);
+            record.SetRing_fenced_main(rates.ringFence);
+            EXPECT_TRUE(record.Update());
+        }
+    }
+
+    /// Enters a new company with this period of account, and gives the page of its first CTAP.
+    counted_ptr<CAboveTheLine> NewPeriod(long start, long end, double expenditure = 0) {
+        client = AddBusiness({.incorporated = start});
+        period = AddAccountPeriod(client, end);
+        const auto page = Page();
+        page->SetPreApril2020QualifyingExpenditure(expenditure);
+        return page;
+    }
+
+    counted_ptr<CAboveTheLine> Page(CTAPNo ctap = CTAP_FIRST) {
+        return Broker::GetAboveTheLine(client, period, ctap, 0);
+    }
+
+    KOMA_INT_REF client;
+    long period = 0;
+};
+
+TEST_F(AboveTheLineTest, RoundTrips) {
+    NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022));
+    ExpectRoundTrip([&] { return CAboveTheLine::Create(client, period, CTAP_FIRST, 3); },
+                    EACH_FIELD(ABOVE_THE_LINE_INPUT_FIELDS));
+    EXPECT_FALSE(Page()->IsPopulated());
+}
+
+TEST_F(AboveTheLineTest, TheCreditAcrossEachChangeOfRate) {
+    const struct {
+        const char* name;
+        long start, end;
+        double pre2015, pre2020, post2020, credit, net;
+    } kCases[] = {
+        {"10%, and no rate of tax on record", Day(1, 1, 2013), Day(31, 12, 2013), 0, 100'000, 0, 10'000, 10'000},
+        {"taxed 90 days at 21%, 275 at 20%", Day(1, 1, 2015), Day(31, 12, 2015), 1e5, 2e5, 7, 32'000, 25'521.09},
+        {"11%, taxed at 20%", Day(1, 4, 2015), Day(31, 3, 2016), 7, 100'000, 7, 11'000, 8'800},
+        {"taxed at 4.93% + 14.32%", Day(1, 1, 2017), Day(31, 12, 2017), 0, 100'000, 0, 11'000, 8'882.50},
+        {"six months, at 9.94% + 9.55%", Day(1, 1, 2017), Day(30, 6, 2017), 0, 100'000, 0, 11'000, 8'856.10},
+        {"11% and 12%", Day(2, 4, 2017), Day(1, 1, 2018), 100'000, 200'000, 7, 35'000, 28'350},
+        {"12% from its first day", Day(1, 1, 2018), Day(31, 12, 2018), 7, 100'000, 7, 12'000, 9'720},
+        {"12% and 13%", Day(1, 1, 2020), Day(31, 12, 2020), 7, 100'000, 200'000, 38'000, 30'780},
+        {"a negative part earns nothing", Day(1, 1, 2020), Day(31, 12, 2020), 0, -5, 200'000, 26'000, 21'060},
+        {"13%", Day(1, 4, 2022), Day(31, 3, 2023), 0, 200'000, 0, 26'000, 21'060},
+        {"13% taxed at 19%, 20% at 25%", Day(1, 1, 2023), Day(31, 12, 2023), 7, 100'000, 200'000, 53'000, 40'530},
+        {"20%, taxed at 25%", Day(1, 7, 2023), Day(30, 6, 2024), 0, 100'000, 0, 20'000, 15'000},
+    };
+    for (const auto& c : kCases) {
+        const auto page = NewPeriod(c.start, c.end, c.pre2020);
+        page->SetPreApril2015QualifyingExpenditure(c.pre2015);
+        page->SetPostApril2020QualifyingExpenditure(c.post2020);
+        EXPECT_NEAR(page->GetCalculatedTaxCredit(), c.credit, kNoise) << c.name;
+        EXPECT_EQ(page->GetNetExpenditureCredit(), c.net) << c.name;
+    }
+}
+
+TEST_F(AboveTheLineTest, ARingFenceTradeEarns49PerCentAndIsTaxedByDays) {
+    const struct {
+        long start, end;
+        double net;
+    } kCases[] = {
+        {Day(1, 7, 2020), Day(30, 6, 2021), 33'078.36},  // 274 days at 30% and 91 at 40%
+        {Day(1, 5, 2020), Day(31, 1, 2021), 34'300},
+        {Day(1, 5, 2021), Day(31, 12, 2021), 29'400},
+    };
+    for (const auto& c : kCases) {
+        const auto page = NewPeriod(c.start, c.end, 100'000);
+        page->SetRingFenceTradeFlag(true);
+        EXPECT_NEAR(page->GetCalculatedTaxCredit(), 49'000, kNoise);
+        EXPECT_EQ(page->GetNetExpenditureCredit(), c.net);
+    }
+}
+
+TEST_F(AboveTheLineTest, WhatTheUserEntersReplacesTheRatesOfTheLaw) {
+    const auto page = NewPeriod(Day(1, 1, 2020), Day(31, 12, 2020), 1000);
+    page->SetPostApril2020QualifyingExpenditure(100);
+    page->SetRdecRateOverrideFlag(true);
+    page->SetRdecRatePreLegislationChangeDate(10);
+    page->SetRdecRate(15);
+    EXPECT_NEAR(page->GetCalculatedTaxCredit(), 100 + 15, kNoise);
+    page->SetCalculatedTaxCreditPercentage(0.49);
+    EXPECT_NEAR(page->GetCalculatedTaxCredit(), 490 + 15, kNoise);
+
+    page->SetWorkSubcontractedByLargeCompany(700);
+    page->SetSubsidisedAndCappedWork(300);
+    EXPECT_EQ(page->GetCalculatedTaxCredit(), 1000);
+    EXPECT_EQ(page->GetNetExpenditureCredit(), 810);
+}
+
+TEST_F(AboveTheLineTest, TheCompanyTypeAndTheCurrentPeriodDecideTheRateOfTax) {
+    const auto page = NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022), 200'000);
+    CCorporations_CT600_CompInfoDAO company;
+    AddressCTAP(company, {client, period, CTAP_FIRST});
+    company.SetCT600_CompInfo_CompanyType(1);
+    ASSERT_TRUE(company.Update());
+    EXPECT_EQ(page->GetNetExpenditureCredit(), 20'800);
+
+    const auto first = NewPeriod(Day(1, 1, 2016), Day(30, 6, 2017), 100'000);
+    EXPECT_EQ(first->GetNetExpenditureCredit(), 8'800);
+    Broker::SetCurrentBusinessAccountPeriod(Day(1, 1, 2016), Day(30, 6, 2017), period);
+    EXPECT_EQ(first->GetNetExpenditureCredit(), 8'818.70) << "456 and 91 of 547 days: 16.67% + 3.16%";
+    EXPECT_EQ(page->GetNetExpenditureCredit(), 20'800);
+}
+
+TEST_F(AboveTheLineTest, TheStoredNetCreditWinsOnlyWhenOverridden) {
+    ASSERT_TRUE(NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022), 200'000)->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT CalculatedTaxCredit, NetExpenditureCredit, ATLTaxCredit FROM Corporations_AboveTheLine"),
+              "26000.0|21060.0|26000.0");
+
+    Page()->SetPreApril2020QualifyingExpenditure(100'000);
+    EXPECT_EQ(Page()->GetNetExpenditureCredit(), 10'530);
+    EXPECT_EQ(Page()->Clone()->GetStoredNetExpenditureCredit(), 10'530);
+    Page()->SetNetExpenditureCreditOverrideFlag(true);
+    EXPECT_EQ(Page()->GetNetExpenditureCredit(), 21'060);
+}
+
+TEST_F(AboveTheLineTest, StepByStep) {
+    const auto page = NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022));
+    EXPECT_FALSE(page->GetShouldPrintReport() || page->GetShouldPrintNotionalTaxReportSection());
+    page->SetSubsidisedAndCappedWork(100);
+    page->SetBfwdExpenditureCredit(20);
+    page->SetDischargeAgainstCorporationTax(30);
+    page->SetNetExpenditureCreditOverrideFlag(true);
+    page->SetNetExpenditureCredit(60);
+    page->SetPAYEAndClass1Liabilities(25);
+    page->SetCorpTaxLiabilityDischargedAnyOtherPeriod(1);
+    page->SetSurrenderedToGroup(2);
+    page->SetUtilisedAgainstOtherLiabilityOnThisCTSelfAssessment(4);
+    page->SetUsedToSettleOtherCompanyLiability(8);
+    page->SetAmountsExtinguishedByS104S(16);
+    page->SetNotionalTaxBfwd(10);
+    page->SetSurrenderedByGroupMember(5);
+    page->SetCorpTaxDischarged(3);
+    page->SetNTaxCfwdSurrenderedToGroup(7);
+
+    EXPECT_EQ(page->GetAmountRemaining(), 90);
+    EXPECT_EQ(page->GetAvailableExpenditureCredit(), 60);
+    EXPECT_EQ(page->GetExpenditureCreditCarriedForward(), 35);
+    EXPECT_EQ(page->GetConditionalPayableTaxCredit(), 25 - 31);
+    EXPECT_EQ(page->GetNotionalTaxCfwd(), 12 + 30 - 7);
+    EXPECT_EQ(page->GetAboveTheLineTaxCredit(), 135);
+    EXPECT_TRUE(page->GetShouldPrintReport() && page->GetShouldPrintNotionalTaxReportSection());
+    EXPECT_TRUE(page->HasATLCalculationChangeV3AffectedNotionalTaxWitheld());
+
+    page->SetNetExpenditureCredit(95);
+    EXPECT_EQ(page->GetAvailableExpenditureCredit(), 90);
+    EXPECT_EQ(page->GetNotionalTaxCfwd(), 12) << "nothing is withheld, so nothing can be surrendered";
+    EXPECT_FALSE(page->HasATLCalculationChangeV3AffectedNotionalTaxWitheld());
+
+    page->SetATLTaxCreditOverrideFlag(true);
+    page->SetAboveTheLineTaxCredit(1.234);
+    EXPECT_EQ(page->GetAboveTheLineTaxCredit(), 1.234);
+}
+
+TEST_F(AboveTheLineTest, BringsForwardThroughThreeCTAPsAsOneSave) {
+    const auto first = NewPeriod(Day(1, 4, 2021), Day(30, 9, 2023), 200'000);
+    first->SetPAYEAndClass1Liabilities(10'000);
+    const auto second = Page(CTAP_SECOND);
+    second->SetPAYEAndClass1Liabilities(1'060);
+    second->SetCorpTaxDischarged(940);
+    ASSERT_TRUE(first->EnsurePersisted() && second->EnsurePersisted());
+    const std::string stored = "SELECT BfwdExpenditureCredit, NotionalTaxBfwd FROM Corporations_AboveTheLine";
+
+    RefuseWrites("Corporations_AboveTheLine", "row.CTAPNumber = 13");
+    EXPECT_FALSE(first->BringForwardToNextCTAPs());
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    EXPECT_EQ(Sql(stored), "0.0|0.0\n0.0|0.0");
+
+    AllowWrites("Corporations_AboveTheLine");
+    EXPECT_TRUE(first->BringForwardToNextCTAPs());
+    EXPECT_EQ(Sql(stored), "0.0|0.0\n11060.0|4940.0\n10000.0|4000.0");
+
+    EXPECT_EQ(first->GetPrevExpenditureCreditCfwd(0), 0);
+    EXPECT_EQ(second->GetPrevExpenditureCreditCfwd(0), 11'060);
+    const auto nextPeriod = CAboveTheLine::Create(client, period + 1, CTAP_FIRST, 0);
+    EXPECT_EQ(nextPeriod->GetPrevNotionalTaxCfwd(period), 4'000);
+    EXPECT_EQ(nextPeriod->GetPrevNotionalTaxCfwd(period + 2), 0);
+}
+
+TEST_F(AboveTheLineTest, ACTAPThatDoesNotExistHasNoCredit) {
+    NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022));
+    const auto page = Page(CTAP_SECOND);
+    page->SetPreApril2020QualifyingExpenditure(100'000);
+    EXPECT_EQ(page->GetCalculatedTaxCreditPercentage(), 0);
+    EXPECT_EQ(page->GetCalculatedTaxCredit(), 0);
+    EXPECT_EQ(page->GetNetExpenditureCredit(), 0);
+    EXPECT_TRUE(page->EnsurePersisted());
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation

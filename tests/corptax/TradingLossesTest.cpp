@@ -1,0 +1,147 @@
+#include <taxation/corptax/CorpLossesCalculation.h>
+#include <taxation/corptax/CorpTradingLosses.h>
+#include <taxation/corptax/PeriodData.h>
+#include <taxation/corptax/Reconciliation.h>
+
+#include <tests/support/RoundTrip.h>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+constexpr KOMA_INT_REF kClient{ClientKind::Business, 12};
+constexpr long kPeriod = 5;
+constexpr long kTrade = 3;
+
+using TradingLossesTest = TaxationTest;
+using LossesCalculationTest = TaxationTest;
+
+counted_ptr<CCorpTradingLosses> Read(CTAPNo ctap = CTAP_FIRST) {
+    return counted_ptr(CCorpTradingLosses::Create(kClient, kPeriod, ctap, kTrade));
+}
+
+TEST_F(TradingLossesTest, RoundTripsInEveryCTAP) {
+    for (const CTAPNo ctap : {CTAP_FIRST, CTAP_SECOND, CTAP_THIRD, CTAP_FOURTH}) {
+        EXPECT_FALSE(Read(ctap)->IsPopulated());
+        ExpectRoundTrip([&] { return Read(ctap); },
+                        EACH_FIELD_OF(TRADING_LOSSES_PERIOD_FIELDS(TEST_FIELD) TRADING_LOSSES_RETURN_FIELDS(TEST_FIELD)
+                                          TEST_FIELD(bool, NoS393AClaim)));
+    }
+    EXPECT_FALSE(Broker::GetCorporationTradingLosses(kClient, kPeriod, CTAP_FIRST, 0)->IsPopulated());
+}
+
+TEST_F(TradingLossesTest, TheLossesAndThePeriodRecordKeepEachOthersColumns) {
+    for (const CTAPNo ctap : {CTAP_FIRST, CTAP_SECOND}) {
+        const auto losses = Read(ctap);
+        losses->SetBroughtForward(100);
+        losses->SetAmountToCarryForwardOverridden(true);
+        losses->SetLessBfwdSurrenderedToGroup(1);
+        losses->SetLessBroughtForwardUtilisedAgainstOtherMultipleTradesIncome(2);
+        const auto period = CPeriodData::Create(kPeriod, ctap, kTrade, false);
+        period->SetLoss_bf(200);
+        period->SetGp_add(700);
+
+        const bool lossesLast = ctap == CTAP_SECOND;
+        ASSERT_TRUE(lossesLast ? period->EnsurePersisted() && losses->EnsurePersisted()
+                               : losses->EnsurePersisted() && period->EnsurePersisted());
+        ASSERT_TRUE(losses->EnsurePopulated(true) && period->EnsurePopulated(true));
+        EXPECT_TRUE(losses->GetAmountToCarryForwardOverridden());
+        EXPECT_EQ(losses->GetLessBfwdSurrenderedToGroup(), 1);
+        EXPECT_EQ(losses->GetLessBroughtForwardUtilisedAgainstOtherMultipleTradesIncome(), 2);
+        EXPECT_EQ(period->GetGp_add(), 700);
+        EXPECT_EQ(losses->GetBroughtForward(), lossesLast ? 100 : 200);
+    }
+}
+
+TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfit) {
+    for (const auto& [profit, used] : {std::pair(300, 300), {800, 500}, {-200, 0}}) {
+        const auto page = Read();
+        page->SetBroughtForward(500);
+        page->SetTradingProfitLoss(profit);
+        ASSERT_TRUE(page->EnsurePersisted());
+        EXPECT_EQ(Read()->GetLessUtilizedAginstTradingIncome(), used);
+    }
+}
+
+TEST_F(TradingLossesTest, WithNothingForThePeriodRecordTheSaveIsFalseButStoresTheRest) {
+    const auto page = Read();
+    page->SetLessUtilizedAgainstInvestIncome(40);
+    EXPECT_FALSE(page->EnsurePersisted());
+    EXPECT_FALSE(page->EnsurePopulated(true));
+    EXPECT_EQ(page->GetLessUtilizedAgainstInvestIncome(), 40);
+    EXPECT_EQ(Sql("SELECT Sequence, SchdDIII_D1BroughtForward FROM Corporations_SchdDIII"), "0|40.0");
+}
+
+TEST_F(TradingLossesTest, CarriesForwardAcross1April2017) {
+    const qdt_DATE_VALUE start = Date(1, 1, 2017), end = Date(31, 12, 2017);
+    const auto reconciliation =
+        Broker::GetReconciliation(kClient, kPeriod, CTAP_FIRST, start.day_number(), end.day_number(), kTrade);
+    reconciliation->SetCapAllowTaxCredit(190);  // For a loss of 1,000.
+    ASSERT_TRUE(reconciliation->EnsurePersisted());
+    reconciliation->SetCapAllowTaxCredit(1);
+
+    const auto page = Read();
+    page->SetBroughtForward(10'000);
+    page->SetBroughtForwardPre2017(10'000);
+    page->SetLessUtilizedAginstTradingIncome(700);
+    page->SetLessUtilizedAgainstTradingIncomePre2017(700);
+    page->SetLessUtilizedAgainstInvestIncome(300);
+    page->SetLessUtilizedAgainstInvestIncomePre2017(300);
+    page->SetLessUtilizedAgainstNonTradeIncome(40);
+    page->SetLessBroughtForwardUtilisedAgainstOtherMultipleTradesIncome(20);
+    page->SetLessBfwdSurrenderedToGroup(10);
+    page->SetLossesArisingInTheCTAP(36'500);
+    page->SetBroughtBack(5);
+    page->SetLessUtilizedAgainstTotalProfits(2'000);
+    page->SetLossCarriedBack(1'000);
+    page->SetSurrenderedToGroup(500);
+    page->SetLessUnavailableToCarryForward(100);
+    page->SetAmountToCarryForwardOverridden(true);
+    const auto carriedForward = [&] {
+        page->CalculateAmountToCarryForward(start, end);
+        return std::tuple(page->GetAmountToCarryForward(), page->GetAmountToCarryForwardPre2017(),
+                          page->GetAmountToCarryForwardPost2017());
+    };
+
+    // 9,000 of the earlier loss is left. Of the 9,000 that arose in the first 90 days, 4,600 is used.
+    EXPECT_THAT(carriedForward(), testing::FieldsAre(40'835, 13'400, 27'435));
+    EXPECT_FALSE(page->GetAmountToCarryForwardOverridden());
+    EXPECT_EQ(reconciliation->GetCapAllowTaxCredit(), 1);
+
+    page->SetSurrenderedToGroup(40'500);
+    BreakTable("Corporations_CT600_TaxRecon");
+    EXPECT_THAT(carriedForward(), testing::FieldsAre(40'835, 13'400, 27'435)) << "a fault changes nothing";
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    MendTable("Corporations_CT600_TaxRecon");
+    EXPECT_THAT(carriedForward(), testing::FieldsAre(835, 835, 0));
+
+    page->SetSurrenderedToGroup(50'000);
+    EXPECT_THAT(carriedForward(), testing::FieldsAre(0, 0, 0));
+}
+
+TEST_F(LossesCalculationTest, ALossArisingIsSplitByDays) {
+    const struct {
+        qdt_DATE_VALUE start, end;
+        double share, incurred;
+    } kCases[] = {
+        {Date(1, 4, 2016), Date(31, 3, 2017), 3'653, 300},
+        {Date(1, 1, 2017), Date(31, 12, 2017), 901, 300},
+        {Date(1, 4, 2017), Date(31, 3, 2018), 0, 500},
+    };
+    for (const auto& c : kCases) {
+        const auto losses = Broker::GetCorpLossesCalculation(c.start, c.end);
+        EXPECT_EQ(losses->CalcPropertyLossesCFwdPre(100, 3'653, 1, 2, 4), 93 + c.share);
+        EXPECT_EQ(losses->CalcLoanRelationshipDeficitsCFwdPre(100, 30, 3'653, 1, 2, 4, 8, 16),
+                  70 + std::max(0.0, c.share - 31));
+        EXPECT_EQ(losses->CalcNonTradingFixedAssetsLossesIncurred(500, 200), c.incurred);
+        EXPECT_EQ(losses->CalcNonTradingFixedAssetsLossesIncurred(-10, 200), 0);
+    }
+}
+
+TEST_F(LossesCalculationTest, EachAmountTakesWhatIsLeft) {
+    const auto losses = Broker::GetCorpLossesCalculation(Date(1, 1, 2017), Date(31, 12, 2017));
+    EXPECT_EQ(losses->CalcManagementExpensesCFwdPre(60, 40, 30, -20), 90);
+    EXPECT_EQ(losses->CalcNonTradingFixedAssetsCFwdPre(60, 40, 130, -20), 0);
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation
