@@ -39,6 +39,20 @@ protected:
     virtual void Load(const Record& record) { FieldAccess::Load(Self(), record); }
     virtual void Store(Record& record) const { FieldAccess::Store(Self(), record); }
 
+    // A page that offers these two makes them public.
+
+    /// An independent page with the same key and values, which does not count as populated.
+    counted_ptr<Page> Clone() const {
+        const counted_ptr clone(new Page(Self()));
+        clone->SetPopulated(false);
+        return clone;
+    }
+
+    /// Takes the other page's values and keeps this page's key.
+    void Copy(const counted_ptr<Page>& other) {
+        if (other) FieldAccess::Copy(Self(), *other);
+    }
+
     Page& Self() { return static_cast<Page&>(*this); }
     const Page& Self() const { return static_cast<const Page&>(*this); }
 };

@@ -21,17 +21,8 @@ public:
         return counted_ptr(new Page(client, periodRecNo, ctap));
     }
 
-    /// An independent page with the same key and values, which does not count as populated.
-    counted_ptr<Page> Clone() const {
-        const counted_ptr clone(new Page(this->Self()));
-        clone->SetPopulated(false);
-        return clone;
-    }
-
-    /// Takes the other page's values and keeps this page's key.
-    void Copy(const counted_ptr<Page>& other) {
-        if (other) FieldAccess::Copy(this->Self(), *other);
-    }
+    using CStoredPage<Page, Record>::Clone;
+    using CStoredPage<Page, Record>::Copy;
 
     /// The setters move the page itself; the broker still keeps it under its first key.
     using CCTAPDataKey::GetClient;
