@@ -1,6 +1,7 @@
 #pragma once
 
 #include <taxation/core/Broker.h>
+#include <taxation/core/BusinessObjectBase.h>
 #include <taxation/core/detail/Caches.h>
 
 #include <array>
@@ -45,7 +46,9 @@ private:
     template <class Key, class Object>
     struct Cache final : AnyCache {
         void Refresh([[maybe_unused]] const Subject& subject) override {
-            if constexpr (std::same_as<Key, Subject>) {
+            if constexpr (!std::derived_from<Object, CBusinessObjectBase>) {
+                return;  // Such objects are only ever dropped.
+            } else if constexpr (std::same_as<Key, Subject>) {
                 RefreshEntry(subject);
             } else if constexpr (std::same_as<Key, KOMA_INT_REF>) {
                 RefreshEntry(std::get<KOMA_INT_REF>(subject));
