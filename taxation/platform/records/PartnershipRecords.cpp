@@ -1,0 +1,17 @@
+#include <taxation/platform/records/PartnershipRecords.h>
+
+namespace Dovu::DataAccess::TaxationData {
+
+DOVU_DEFINE_RECORD(CPartnerships_TrInc_BusinessDetailsDAO)
+DOVU_DEFINE_RECORD(CPartnerships_TrInc_CapitalAllowancesDAO)
+DOVU_DEFINE_RECORD(CPartnerships_TrInc_IncomeAndExpensesDAO)
+DOVU_DEFINE_RECORD(CPartnerships_TrInc_TaxToProfitDAO)
+DOVU_DEFINE_RECORD(CPartnerships_TrInc_DeclarationDAO)
+DOVU_DEFINE_RECORD(CPartnerships_TrInc_GrantClaimsDAO)
+DOVU_DEFINE_RECORD(CPartnerships_Land_HolidayLettingsDAO)
+DOVU_DEFINE_RECORD(CPartnerships_Dis_MasterDAO)
+DOVU_DEFINE_RECORD(CPartnerships_PartnershipStatementDAO)
+DOVU_DEFINE_RECORD(CPartnerships_PartnerShareOutOverridesForTaxYearDAO)
+DOVU_DEFINE_RECORD(CPartnerships_SuppressWarningsDAO)
+
+}  // namespace Dovu::DataAccess::TaxationData
