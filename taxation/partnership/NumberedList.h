@@ -1,0 +1,90 @@
+#pragma once
+
+#include <taxation/partnership/PartnershipPage.h>
+#include <taxation/platform/Transaction.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace Dovu::BusinessRules::Taxation {
+
+/// The numbered entries of one client and period, one for each stored `Record`. `List` derives from this.
+///
+/// To add an entry, create it with `GetNextSequenceNo`, add it and save the list. A lookup that finds
+/// nothing gives an empty handle. Removing an entry deletes it from the store at once; the result is
+/// false, and the list unchanged, when there is no such entry or the delete fails.
+template <class List, class Entry, class Record>
+class CNumberedList : public CBusinessObjectBase, protected CPeriodDataKey {
+public:
+    static counted_ptr<List> Create(const KOMA_INT_REF& client, long periodRecNo) {
+        return counted_ptr(new List(client, periodRecNo));
+    }
+
+    using CPeriodDataKey::GetClient;
+    using CPeriodDataKey::GetPeriodRecNo;
+
+    /// A number above that of every entry.
+    long GetNextSequenceNo() const { return m_nextSequenceNo; }
+
+    /// Also resets `IsPopulated`.
+    void Clear() override {
+        m_entries.clear();
+        SetPopulated(false);
+    }
+
+    /// True also when there are no entries.
+    bool Populate() override {
+        CPartnershipsDAQuery query;
+        AddressPartnershipPeriod(query, *this);
+        query.SetRecordType(Record::kRecordType);
+        query.ExecuteQuery();
+
+        m_entries.clear();
+        for (const Record* record : query.ResultsOf<Record>()) {
+            m_entries.push_back(Entry::Create(GetClient(), GetPeriodRecNo(), record->GetPrimaryPartner()));
+            m_nextSequenceNo = record->GetPrimaryPartner() + 1;
+        }
+        return true;
+    }
+
+    /// Stores every entry, or none.
+    bool Persist() override {
+        return Save([this] {
+            bool stored = true;
+            for (const auto& entry : m_entries) stored &= entry->EnsurePersisted();
+            return stored;
+        });
+    }
+
+protected:
+    CNumberedList(const KOMA_INT_REF& client, long periodRecNo) : CPeriodDataKey(client, periodRecNo) {}
+
+    const std::vector<counted_ptr<Entry>>& Entries() const { return m_entries; }
+    long Count() const { return static_cast<long>(m_entries.size()); }
+    counted_ptr<Entry> At(long index) const { return HandleAt(m_entries, index); }
+
+    counted_ptr<Entry> Find(long sequenceNo) const {
+        const auto found = std::ranges::find(m_entries, sequenceNo, &Entry::GetSequenceNo);
+        return found == m_entries.end() ? counted_ptr<Entry>() : *found;
+    }
+
+    void Add(counted_ptr<Entry> entry) {
+        if (!entry) return;
+        m_nextSequenceNo = std::max(m_nextSequenceNo, entry->GetSequenceNo() + 1);
+        m_entries.push_back(std::move(entry));
+    }
+
+    bool Remove(long sequenceNo) {
+        const counted_ptr<Entry> entry = Find(sequenceNo);
+        if (!entry || !entry->Delete()) return false;
+        std::erase(m_entries, entry);
+        return true;
+    }
+
+private:
+    long m_nextSequenceNo = 1;
+    std::vector<counted_ptr<Entry>> m_entries;
+};
+
+}  // namespace Dovu::BusinessRules::Taxation

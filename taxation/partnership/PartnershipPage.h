@@ -1,0 +1,72 @@
+#pragma once
+
+#include <taxation/core/DataKeys.h>
+#include <taxation/core/StoredPage.h>
+#include <taxation/platform/records/Partnerships.h>
+
+namespace Dovu::BusinessRules::Taxation {
+
+/// Points a partnership record, or a query for such records, at a period of account.
+void AddressPartnershipPeriod(auto& recordOrQuery, const CPeriodDataKey& period) {
+    recordOrQuery.SetBusinessNumber(period.GetClient().InternalId());
+    recordOrQuery.SetPeriod(period.GetPeriodRecNo());
+}
+
+/// A page of the partnership return that is one stored record of one period of account. Amounts are in
+/// pounds; they and the texts are kept exactly as they are set.
+template <class Page, class Record>
+class CPartnershipPage : public CStoredPage<Page, Record>, protected CPeriodDataKey {
+public:
+    static counted_ptr<Page> Create(const KOMA_INT_REF& client, long periodRecNo) {
+        return counted_ptr(new Page(client, periodRecNo));
+    }
+
+    using CPeriodDataKey::GetClient;
+    using CPeriodDataKey::GetPeriodRecNo;
+
+protected:
+    CPartnershipPage(const KOMA_INT_REF& client, long periodRecNo) : CPeriodDataKey(client, periodRecNo) {}
+
+    void Address(Record& record) const override { AddressPartnershipPeriod(record, *this); }
+
+    /// For the pages that hold their stored values as soon as they are created.
+    static counted_ptr<Page> ReadAtOnce(counted_ptr<Page> page) {
+        page->EnsurePopulated();
+        return page;
+    }
+};
+
+/// A page that is one record of an entry in a numbered list.
+template <class Page, class Record>
+class CNumberedPage : public CPartnershipPage<Page, Record> {
+public:
+    static counted_ptr<Page> Create(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo) {
+        return counted_ptr(new Page(client, periodRecNo, sequenceNo));
+    }
+
+    using CStoredPage<Page, Record>::Clone;
+    using CStoredPage<Page, Record>::Copy;
+
+    long GetSequenceNo() const { return m_sequenceNo; }
+
+    /// Removes the stored record; the page keeps its values.
+    bool Delete() {
+        Record record;
+        Address(record);
+        return record.Delete();
+    }
+
+protected:
+    CNumberedPage(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo)
+        : CPartnershipPage<Page, Record>(client, periodRecNo), m_sequenceNo(sequenceNo) {}
+
+    void Address(Record& record) const override {
+        AddressPartnershipPeriod(record, *this);
+        record.SetPrimaryPartner(m_sequenceNo);
+    }
+
+private:
+    long m_sequenceNo;
+};
+
+}  // namespace Dovu::BusinessRules::Taxation
