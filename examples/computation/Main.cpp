@@ -10,6 +10,7 @@ int main() try {
     Demo::ShowGroupRelief(company);
     Demo::ShowResearchCredit(company);
     Demo::ShowTradingLosses(company);
+    Demo::ShowPartnership();
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "demo: %s\n", error.what());

@@ -1,0 +1,77 @@
+#include <taxation/partnership/SA800Calculation.h>
+
+#include <tests/support/Fixture.h>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using SA800CalculationTest = TaxationTest;
+
+TEST_F(SA800CalculationTest, TheLowerLimitOfEachYear) {
+    const std::pair<int, double> limits[] = {
+        {-1, 30'000},   {2009, 30'000}, {2010, 68'000}, {2011, 70'000}, {2012, 73'000}, {2013, 77'000}, {2014, 79'000},
+        {2015, 81'000}, {2016, 82'000}, {2017, 83'000}, {2018, 85'000}, {2024, 85'000}, {2025, 90'000}, {2040, 90'000},
+    };
+    const auto calculation = Broker::GetSA800Calculation();
+    for (const auto& [year, limit] : limits) EXPECT_EQ(calculation->GetLowerLimit(year), limit) << year;
+    EXPECT_EQ(calculation->GetLowerLimitText(2018),
+              "\xA3"
+              "85K");
+    EXPECT_TRUE(calculation->IsTurnoverBelowLimit(84'999.99, 85'000));
+    EXPECT_FALSE(calculation->IsTurnoverBelowLimit(85'000, 85'000));
+}
+
+TEST_F(SA800CalculationTest, EachTestAddsItsWorkingToTheNarrative) {
+    const auto calculation = CSA800Calculation::Create();
+    EXPECT_TRUE(
+        calculation->IsTurnoverBelowLimit(Date(1, 4, 2019), Date(30, 9, 2019), 2020, 0.5, 39'000.75, 999.25, true));
+    calculation->Clear();
+    EXPECT_FALSE(calculation->IsTurnoverBelowLimit(Date(1, 1, 2024), Date(31, 12, 2024), 2025, 1, 1'000'000, 0, false));
+    EXPECT_EQ(calculation->GetBelowLimitNarrative(),
+              "Accounting Period 01/04/2019 to 30/09/2019\n"
+              "Tax Year: 2020\n"
+              "Factor: 0.5\n"
+              "Turnover: 39000.8\n"
+              "Other Income: 999.25\n"
+              "Lower Limit for 2020 is 85000\n"
+              "Turnover - 39001 + 999 = 40000\n"
+              "Apportioned Annual Turnover - (40000 / 183) x 366 = 80000\n"
+              "80000 is less than 85000\n"
+              "Turnover is below limit\n"
+              "\n"
+              "Accounting Period 01/01/2024 to 31/12/2024\n"
+              "Tax Year: 2025\n"
+              "Factor: 1\n"
+              "Turnover: 1e+06\n"
+              "Other Income: 0\n"
+              "Lower Limit for 2025 is 90000\n"
+              "Turnover - 1000000 + 0 = 1000000\n"
+              "1e+06 is not less than 90000\n"
+              "Turnover is not below limit\n"
+              "\n");
+}
+
+TEST_F(SA800CalculationTest, AShortPeriodIsScaledUpAndOneOfNoDaysIsNot) {
+    const auto calculation = CSA800Calculation::Create();
+    EXPECT_EQ(calculation->CalculateApportionedAnnualTurnover(7300, 2021, 0), 7300);
+    EXPECT_EQ(calculation->GetBelowLimitNarrative(), "");
+    EXPECT_EQ(calculation->CalculateApportionedAnnualTurnover(7300, 2021, 73), 36'500);
+    EXPECT_FALSE(calculation->IsTurnoverBelowLimit(Date(1, 1, 2021), Date(14, 3, 2021), 2021, 0.2, 17'000, 0, true));
+}
+
+TEST_F(SA800CalculationTest, TheDeductionOfFinanceCostsIsPhasedOut) {
+    const struct {
+        long year;
+        double allowable, excess;
+    } cases[] = {{2017, 0, 0},    {2018, 750, 250}, {2019, 500, 500}, {2020, 250, 750},
+                 {2021, 0, 1000}, {2022, 0, 1000},  {2023, 0, 0}};
+    for (const auto& expected : cases) {
+        double allowable = -1, excess = -1;
+        CSA800Calculation::Create()->CalcAllowableDeductionAndExcessFinanceCost(expected.year, 1000, allowable, excess);
+        EXPECT_EQ(allowable, expected.allowable) << expected.year;
+        EXPECT_EQ(excess, expected.excess) << expected.year;
+    }
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation

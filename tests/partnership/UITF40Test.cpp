@@ -1,0 +1,267 @@
+#include <taxation/partnership/UITF40AdjustmentCTax.h>
+#include <taxation/partnership/UITF40AdjustmentTrades.h>
+
+#include <tests/support/Fixture.h>
+
+#include <map>
+
+namespace Dovu::BusinessRules::Taxation::BusinessTax {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using Amounts = std::vector<double>;
+
+Amounts Taxed(CUITF40Adjustment& adjustment) {
+    Amounts amounts;
+    for (int i = 1; i <= adjustment.GetNumberOfChildPeriods(); ++i)
+        amounts.push_back(adjustment.GetChildPeriod(i)->GetTaxedAmount());
+    return amounts;
+}
+
+void Spread(CUITF40Adjustment& adjustment, double total, const std::map<int, double>& overrides = {}) {
+    adjustment.SetTotalAdjustment(total);
+    for (const auto& [child, amount] : overrides) {
+        adjustment.GetChildPeriod(child)->SetOverrideAmount(amount);
+        adjustment.GetChildPeriod(child)->SetUseOverride(true);
+    }
+    adjustment.Compute();
+}
+
+class UITF40Test : public TaxationTest {
+protected:
+    auto Trade() { return Broker::GetTradesUITF40(client); }
+
+    /// Twelve months to 2005, eighteen to mid-2007 in two CTAPs, and four more years, the last not real.
+    CUITF40AdjustmentCTax Company() {
+        CUITF40AdjustmentCTax company(client, 0);
+        const auto addYear = [&](int index, long start, long end, int days, UITF40Rule rule) {
+            company.AddAccountPeriod(100 + index, index, start, end, index != 6)->AddCTAP(1, 6, days, start, end, rule);
+        };
+        addYear(1, Day(1, 1, 2005), Day(31, 12, 2005), 365, Rule10_2);
+        auto* longPeriod = company.AddAccountPeriod(102, 2, Day(1, 1, 2006), Day(30, 6, 2007), true);
+        longPeriod->AddCTAP(1, 6, 365, Day(1, 1, 2006), Day(31, 12, 2006), Rule10_2);
+        longPeriod->AddCTAP(2, 7, 365, Day(1, 1, 2007), Day(30, 6, 2007), Rule10_2);
+        addYear(3, Day(1, 7, 2007), Day(30, 6, 2008), 366, Rule10_2);
+        addYear(4, Day(1, 7, 2008), Day(30, 6, 2009), 365, RuleThirdOrBalance);
+        addYear(5, Day(1, 7, 2009), Day(30, 6, 2010), 365, RuleThirdOrBalance);
+        addYear(6, Day(1, 7, 2010), Day(30, 6, 2011), 365, RuleFinalBalance);
+        return company;
+    }
+
+    const KOMA_INT_REF client = AddBusiness({.companyType = CompanyType::Partnership});
+};
+
+TEST_F(UITF40Test, ATradesSpreadIsStoredAndReadBack) {
+    const struct {
+        const char* name;
+        double total;
+        std::map<int, double> overrides;
+        Amounts taxed;
+    } cases[] = {
+        {"the third year takes the odd pound", 1000, {}, {333, 333, 334, 0, 0, 0}},
+        {"thirds that round up", 1001, {}, {334, 334, 333, 0, 0, 0}},
+        {"two lean years", 1000, {{1, 100}, {2, 100}}, {100, 100, 333, 333, 134, 0}},
+        {"five lean years", 1000, {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}, {10, 20, 30, 40, 50, 850}},
+        {"most paid at once", 1000, {{1, 900}}, {900, 100, 0, 0, 0, 0}},
+        {"overpaid", 1000, {{1, 1100}}, {1100, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [name, total, overrides, taxed] : cases) {
+        SCOPED_TRACE(name);
+        Trade()->Reset();
+        Spread(*Trade(), total, overrides);
+        EXPECT_EQ(Taxed(*Trade()), taxed);
+        EXPECT_EQ(Trade()->DoTotalPaymentsExceedTotalAdjustment(), taxed[0] > total);
+        ASSERT_TRUE(Trade()->Persist());
+        Restart();
+        EXPECT_EQ(Taxed(*Trade()), taxed);
+    }
+}
+
+TEST_F(UITF40Test, TheFirstYearFollowsThePeriodThatContains22June2005) {
+    const std::pair<long, const char*> cases[] = {{Day(5, 4, 2006), "2005-06"}, {Day(6, 4, 2006), "2006-07"}};
+    for (const auto& [periodEnd, label] : cases) {
+        const auto business = AddBusiness({});
+        AddAccountPeriod(business, periodEnd);
+        const auto trade = Broker::GetTradesUITF40(business);
+        EXPECT_EQ(trade->GetPeriod(1)->GetString(), label);
+        EXPECT_FALSE(trade->DataPresent());
+        EXPECT_FALSE(trade->QualifiesForUITF40Adjustment(2006));
+    }
+
+    Trade()->SetFirstYearOfAdjustment(2007);
+    EXPECT_TRUE(Trade()->DataPresent());
+    ASSERT_TRUE(Trade()->Persist() && Trade()->Populate());
+    EXPECT_EQ(Trade()->GetPeriodByTaxYear(2012), Trade()->GetPeriod(6));
+    EXPECT_EQ(Trade()->GetPeriodByTaxYear(2006), nullptr);
+}
+
+TEST_F(UITF40Test, ATradeWithAnEarlierPeriodQualifies) {
+    AddAccountPeriod(client, Day(30, 9, 2004));
+    AddAccountPeriod(client, Day(30, 9, 2005));
+    for (const long year : {2004, 2005, 2012, 2013}) {
+        EXPECT_EQ(Trade()->QualifiesForUITF40Adjustment(year), year == 2005 || year == 2012) << year;
+    }
+    qdt_DATE_VALUE start, end;
+    Trade()->GetUITF40QualifyingPeriod(2008, start, end);
+    EXPECT_EQ(start, Date(1, 10, 2005));
+    EXPECT_EQ(end, Date(30, 9, 2006));
+}
+
+TEST_F(UITF40Test, TheNarrativeAndTheChecksOfTheScreen) {
+    const auto trade = Trade();
+    EXPECT_EQ(trade->GetAdditionalInformation(2006, 0, 0.0), "");
+    Spread(*trade, 9000, {{2, 3500}});
+    EXPECT_EQ(trade->GetAdditionalInformation(2006, 0, 0.0),
+              "UITF 40 adjustment: Total adjustment \xA3"
+              "9000, total charged this year \xA3"
+              "3000, to be charged in future years \xA3"
+              "6000");
+    EXPECT_EQ(trade->GetAdditionalInformation(2007, 1, 1200.4),
+              "UITF 40 adjustment: Total adjustment \xA3"
+              "9000, total charged this year \xA3"
+              "3500, charged this year allocated to current partners \xA3"
+              "2300, charged this year allocated to ex partners \xA3"
+              "1200, to be charged in future years \xA3"
+              "2500");
+    EXPECT_EQ(trade->GetAdditionalInformation(2012, 0, 0.0), "");
+    EXPECT_EQ(trade->GetTotalUntaxedStatement(2007), "Total untaxed at end of 2007  tax year");
+
+    EXPECT_EQ(trade->GetPeriod(2)->GetExcessAmount(), 500);
+    EXPECT_EQ(trade->TotalUntaxedAtEndOfPeriod(2), 2500);
+    EXPECT_TRUE(trade->ValidateOverrideAmount(9000));
+    EXPECT_FALSE(trade->ValidateOverrideAmount(9000.01));
+    EXPECT_FALSE(trade->LowProfitsCheckForPeriod(1, 18'000));
+    EXPECT_TRUE(trade->LowProfitsCheckForPeriod(1, 17'999));
+}
+
+TEST_F(UITF40Test, EachProprietorHasAnAdjustmentApartFromThePartnerships) {
+    CUITF40AdjustmentSoleTrader first(client, {ClientKind::Person, 7}, 0);
+    Spread(first, 600, {{1, 50}});
+    ASSERT_TRUE(first.Persist());
+
+    CUITF40AdjustmentSoleTrader same(client, first.GetProprietor(), 0), other(client, {ClientKind::Person, 8}, 0);
+    ASSERT_TRUE(same.Populate() && other.Populate());
+    EXPECT_THAT(Taxed(same), ElementsAre(50, 200, 200, 150, 0, 0));
+    EXPECT_FALSE(other.DataPresent());
+    EXPECT_FALSE(Trade()->DataPresent());
+}
+
+TEST_F(UITF40Test, TheBrokerKeepsATradeUntilItsEventAndNeverAFailedRead) {
+    Spread(*Trade(), 900);
+    ASSERT_TRUE(Trade()->Persist());
+    EXPECT_EQ(Broker::EstimatedMemoryUsed(), 564 + 5 + 241);
+    Broker::Event(Broker::EVENT_UITF40_CHANGED, client);
+
+    BreakTable("UITF40AdjustmentPatnership");
+    EXPECT_EQ(Trade()->GetTotalAdjustment(), 0);
+    EXPECT_THAT(TakeReports(), Not(IsEmpty()));
+    EXPECT_EQ(Broker::EstimatedMemoryUsed(), 564);
+    MendTable("UITF40AdjustmentPatnership");
+    EXPECT_EQ(Trade()->GetTotalAdjustment(), 900);
+}
+
+TEST_F(UITF40Test, CopiesOwnTheirPeriods) {
+    Spread(*Trade(), 900, {{1, 100}});
+    const counted_ptr clone(CUITF40AdjustmentTrades::Clone(*Trade()));
+    const counted_ptr assigned(CUITF40AdjustmentTrades::Create({}));
+    *assigned = *Trade();
+    *assigned = *assigned.get();
+    Trade()->Reset();
+    EXPECT_THAT(Taxed(*clone), ElementsAre(100, 300, 300, 200, 0, 0));
+    EXPECT_EQ(Taxed(*assigned), Taxed(*clone));
+
+    auto company = Company();
+    Spread(company, 9000);
+    const Amounts taxed = Taxed(company);
+    CUITF40AdjustmentCTax copy(company), other = Company();
+    other = company;
+    company.Reset();
+    EXPECT_EQ(Taxed(copy), taxed);
+    EXPECT_EQ(Taxed(other), taxed);
+    EXPECT_EQ(other.GetTotalAdjustment(), 9000);
+}
+
+TEST_F(UITF40Test, ACompanysSpreadIsStoredAndReadBack) {
+    // The short CTAP takes 181/365 of a third: 1,487.67.
+    const std::pair<std::map<int, double>, Amounts> cases[] = {
+        {{}, {3000, 3000, 1488, 1512, 0, 0, 0}},
+        {{{1, 500}, {2, 1000}}, {500, 1000, 1488, 3000, 3000, 12, 0}},
+        {{{1, 100}, {3, 200}, {4, 300}, {5, 400}, {6, 500}}, {100, 3000, 200, 300, 400, 500, 4500}},
+    };
+    for (const auto& [overrides, taxed] : cases) {
+        auto company = Company();
+        Spread(company, 9000, overrides);
+        EXPECT_EQ(Taxed(company), taxed);
+        EXPECT_EQ(company.GetNumberOfPeriods(), 6);
+        ASSERT_TRUE(company.Persist());
+
+        auto read = Company();
+        ASSERT_TRUE(read.Populate());
+        read.Compute();
+        EXPECT_EQ(Taxed(read), taxed);
+    }
+    EXPECT_EQ(Sql("SELECT count(*), max(AccountPeriod) FROM UITF40AdjustmentCorporationCTAP"), "6|105");
+}
+
+TEST_F(UITF40Test, TheLastThirdTakesTheRestOnlyWhenTheThreeYearsAreOver) {
+    const std::pair<long, Amounts> cases[] = {{Day(30, 12, 2008), {333, 333, 334}}, {Day(31, 12, 2008), {333, 667, 0}}};
+    for (const auto& [end, taxed] : cases) {
+        CUITF40AdjustmentCTax company;
+        company.GetPeriod(1)->AddCTAP(1, 6, 365, Day(1, 1, 2006), Day(31, 12, 2006), Rule10_2);
+        company.GetPeriod(2)->AddCTAP(1, 6, 365, end - 364, end, Rule10_2);
+        company.GetPeriod(3)->AddCTAP(1, 6, 365, end + 1, end + 365, RuleThirdOrBalance);
+        Spread(company, 1000);
+        EXPECT_EQ(Taxed(company), taxed);
+    }
+}
+
+TEST_F(UITF40Test, APeriodOfTwoCTAPsIsShownAsTheirSum) {
+    auto company = Company();
+    Spread(company, 9000);
+    auto* period = company.GetPeriodByPeriodRecNo(102);
+    EXPECT_EQ(period->GetTaxedAmount(), 4488);
+    EXPECT_EQ(company.TotalUntaxedAtEndOfPeriod(2), 1512);
+    EXPECT_EQ(company.GetTotalUntaxedStatement(102), "Total untaxed at end of: 30/06/2007");
+    EXPECT_FALSE(period->GetAllowOverride());
+    EXPECT_TRUE(company.GetShowCTAPButtonForPeriod(2));
+    EXPECT_FALSE(company.GetShowCTAPButtonForPeriod(1));
+    EXPECT_EQ(company.GetCTAP(102, 7), company.GetChildPeriod(3));
+
+    Spread(company, 9000, {{3, 100}});
+    EXPECT_EQ(period->GetTaxedAmount(), 100);
+}
+
+TEST_F(UITF40Test, ACompanySurvivesCTAPsThatAreMissingOrUnused) {
+    auto company = Company();
+    company.GetCTAP(101, 6)->SetNumberOfDaysInYear(0);
+    company.GetCTAP(104, 6)->SetRuleUsed(RuleNotUsed);
+    Spread(company, 9000, {{5, 700}});
+    EXPECT_THAT(Taxed(company), ElementsAre(0, 3000, 1488, 4512, 0, 0, 0));
+
+    EXPECT_EQ(company.GetCTAP(999, 6), nullptr);
+    EXPECT_EQ(company.GetRuleByPeriod(8), RuleNotUsed);
+    EXPECT_FALSE(company.LowProfitsCheckForPeriod(0, -1));
+    EXPECT_FALSE(company.GetShowCTAPButtonForPeriod(0));
+    EXPECT_EQ(company.TotalUntaxedAtEndOfPeriod(50), 0);
+    EXPECT_EQ(company.GetNumberOfPeriods(), 6);
+}
+
+TEST_F(UITF40Test, ACompanyStoresOnePeriodOrEverythingOrNothing) {
+    const std::string stored =
+        "SELECT TotalAdjustment FROM UITF40AdjustmentCorporationTotal UNION ALL "
+        "SELECT OverrideAmount FROM UITF40AdjustmentCorporationCTAP";
+    auto company = Company();
+    Spread(company, 9000, {{1, 100}, {2, 200}, {3, 300}});
+    ASSERT_TRUE(company.PersistAllCTAPsInPeriod(2));
+    EXPECT_EQ(Sql(stored), "200.0\n300.0");
+
+    RefuseWrites("UITF40AdjustmentCorporationCTAP", "row.AccountPeriod = 104");
+    EXPECT_FALSE(company.Persist());
+    EXPECT_THAT(TakeReports(), Not(IsEmpty()));
+    EXPECT_EQ(Sql(stored), "200.0\n300.0");
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation::BusinessTax
