@@ -1,6 +1,11 @@
-# Shared by the scripts: moves to the project's root and defines `need` and `build`.
+# Shared by the scripts: moves to the project's root and defines `fail`, `need` and `build`.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
 
 # need PACKAGE...: installs those of the Debian packages that are missing.
 need() {
