@@ -33,8 +33,10 @@ public:
         SetPopulated(false);
     }
 
-    /// True also when there are no entries.
+    /// True also when there are no entries. After a storage fault the list is empty, so that saving it
+    /// cannot put blanks in place of records that were not read.
     bool Populate() override {
+        const ReadScope read;
         CPartnershipsDAQuery query;
         AddressPartnershipPeriod(query, *this);
         query.SetRecordType(Record::kRecordType);
@@ -45,7 +47,8 @@ public:
             m_entries.push_back(Entry::Create(GetClient(), GetPeriodRecNo(), record->GetPrimaryPartner()));
             m_nextSequenceNo = record->GetPrimaryPartner() + 1;
         }
-        return true;
+        if (read.Faulted()) m_entries.clear();
+        return !read.Faulted();
     }
 
     /// Stores every entry, or none.

@@ -106,14 +106,17 @@ TEST_F(NumberedListsTest, AnEntryStaysUntilAllItsRecordsAreDeleted) {
     EXPECT_EQ(Sql(stored), "2\n2");
 }
 
-TEST_F(NumberedListsTest, AListIsNotReadWhileARecordOfItIsUnreadable) {
+TEST_F(NumberedListsTest, AListWithAnUnreadableRecordIsNotReadAndOverwritesNothing) {
     AddProperty()->SetRepairs(80);
     ASSERT_TRUE(Properties()->EnsurePersisted());
+    const auto properties = Properties();
     BreakTable("Partnerships_For_LandExpenses");
-    EXPECT_FALSE(Properties()->EnsurePopulated(true));
+    EXPECT_FALSE(properties->EnsurePopulated(true));
+    EXPECT_FALSE(properties->Populate());
     EXPECT_THAT(TakeReports(), Not(IsEmpty()));
 
     MendTable("Partnerships_For_LandExpenses");
+    EXPECT_TRUE(properties->EnsurePersisted());
     ASSERT_EQ(Properties()->GetNumberOfProperties(), 1);
     EXPECT_EQ(Properties()->GetForeignIncome(0)->GetRepairs(), 80);
 }
