@@ -127,6 +127,7 @@ double CPartnershipApportioning::ShareOfPeriodEndingNextYear(long taxYear) const
     long start = m_commencementDate;
     for (const qper_BAP& period : m_periods) {
         if (period.ends_in_tax_year() == taxYear + 1) {
+            if (start == 0) return 1;  // Without a commencement date the first period has no known length.
             return Ratio(Days(FirstDayOf(taxYear), LastDayOf(taxYear)), Days(start, period.period_end_date()), 1);
         }
         start = period.period_end_date() + 1;

@@ -14,7 +14,8 @@ namespace Dovu::BusinessRules::Taxation {
 /// A tax year is named by the year in which it ends. Dates are day numbers, and 0 is no date.
 class DOVU_API CPartnershipApportioning final : public CBusinessObjectBase {
 public:
-    /// Reads the client's annual periods; `IsPopulated` is false if that failed. The caller owns the object.
+    /// Reads the client's annual periods; the caller owns the object. `IsPopulated` is false if the read
+    /// failed: create another to try again, since `EnsurePopulated` would `Clear` this one.
     static CPartnershipApportioning* Create(const KOMA_INT_REF& client, long commencementDate,
                                             bool apportioningRequested);
 

@@ -70,6 +70,8 @@ TEST_F(ApportioningTest, TheRatioOfATaxYear) {
          1},
         {"before apportioning began", Day(1, 1, 2005), {Day(31, 12, 2005)}, 2005, 0, 0, 1},
         {"the year it began", Day(1, 1, 2006), {Day(31, 12, 2006)}, 2006, 0, 0, 95.0 / 365},
+        {"no commencement date, first period", 0, {Day(30, 6, 2011)}, 2011, 0, 0, 1},
+        {"no commencement date, later period", 0, {Day(31, 3, 2011), Day(30, 4, 2012)}, 2012, 0, 0, 366.0 / 396},
         {"no periods", Day(1, 1, 2010), {}, 2010, 0, 0, 1},
     };
     for (const auto& c : cases) {
