@@ -14,8 +14,7 @@ void CPartnershipBusinessDetails::Load(const CPartnerships_TrInc_BusinessDetails
 }
 
 bool CPartnershipDeclaration::AnyBPRDataPresent() const {
-    return nqdoubcmp(m_BusinessPremisesRenovationAllowances, 0) != 0 ||
-           nqdoubcmp(m_BusinessPremisesRenovationBalancing, 0) != 0;
+    return AnyNonZero({m_BusinessPremisesRenovationAllowances, m_BusinessPremisesRenovationBalancing});
 }
 
 bool CPartnershipIncomeAndExpenses::doesBox366Exceed346Plus347Plus348Plus364() const {
