@@ -183,7 +183,11 @@ double CAboveTheLine::GetApportionedTaxCredit(long start, long end) const {
     const auto [first, second] = GetFinancialYearRates(start, end);
     const bool taxRateChanges = second > 0 && first != second &&
                                 Dates::DoesPeriodEndOnOrAfter(RDECRATECHANGE_2023, qdt_DATE_VALUE(ctap->GetEndDate()));
-    return taxRateChanges && StraddledChange(*ctap) != DATENOTSET
+    // A credit entered as one amount, without the expenditure behind it, can only be split by days.
+    const DateId change = StraddledChange(*ctap);
+    const bool expenditureIsSplit = GetQualifyingExpenditurePreLegislationChangeDate(change) > 0 ||
+                                    GetQualifyingExpenditurePostLegislationChangeDate(change) > 0;
+    return taxRateChanges && expenditureIsSplit
                ? GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate()
                : GetCTChargeOnRDECForPeriodWithNoCTRateChange();
 }

@@ -112,6 +112,12 @@ TEST_F(AboveTheLineTest, WhatTheUserEntersReplacesTheRatesOfTheLaw) {
     EXPECT_EQ(page->GetNetExpenditureCredit(), 810);
 }
 
+TEST_F(AboveTheLineTest, ACreditWithoutExpenditureIsTaxedByDaysAcross1April2023) {
+    const auto page = NewPeriod(Day(1, 1, 2023), Day(31, 12, 2023));
+    page->SetWorkSubcontractedByLargeCompany(36'500);
+    EXPECT_EQ(page->GetNetExpenditureCredit(), 36'500 - 1'710 - 6'875) << "9,000 at 19% and 27,500 at 25%";
+}
+
 TEST_F(AboveTheLineTest, TheCompanyTypeAndTheCurrentPeriodDecideTheRateOfTax) {
     const auto page = NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022), 200'000);
     CCorporations_CT600_CompInfoDAO company;
