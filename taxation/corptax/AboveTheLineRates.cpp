@@ -24,6 +24,7 @@ using Values = CBusinessTaxLegislationValues;
 using Expenditure = double (CAboveTheLine::*)() const;
 
 constexpr double kPerCent = 100;
+constexpr int kApril = 4;
 
 /// The type of company, on the return, that pays at the rate of income tax.
 constexpr long kPaysIncomeTaxRate = 1;
@@ -147,12 +148,15 @@ counted_ptr<CCorpTaxAccountPeriod> CAboveTheLine::GetCTAP() const {
     return Broker::GetCorpTaxAccountPeriodCollection(GetClient(), GetPeriodRecNo())->GetCTAP(GetCTAPNo());
 }
 
+// The days before 1 April bear the rate of the CTAP's first day, and the others that of its last.
 double CAboveTheLine::GetRingFenceCharge() const {
     const auto ctap = GetCTAP();
     const long start = ctap->GetStartDate(), end = ctap->GetEndDate();
-    const long firstYearEnd = std::min(TaxYearHelpers::get_tax_years(start, end).FirstYearEnd, end);
-    return GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, start, firstYearEnd + 1 - start) +
-           GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, end, end - firstYearEnd);
+    const qdt_DATE_VALUE first(start), last(end);
+    const long firstOfApril = qb_builddate(1, kApril, first.month() < kApril ? first.year() : last.year());
+    const long split = std::clamp(firstOfApril, start, end + 1);
+    return GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, start, split - start) +
+           GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, end, end + 1 - split);
 }
 
 double CAboveTheLine::GetApportionedRingfencedTaxCreditAtTaxRate(const CCorpTaxAccountPeriod& ctap, long date,

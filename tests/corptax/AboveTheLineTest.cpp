@@ -80,6 +80,11 @@ TEST_F(AboveTheLineTest, TheCreditAcrossEachChangeOfRate) {
 }
 
 TEST_F(AboveTheLineTest, ARingFenceTradeEarns49PerCentAndIsTaxedByDays) {
+    CTaxRates_DefaultDAO midYear;
+    midYear.SetStart_date(Day(1, 9, 2024));
+    midYear.SetRing_fenced_main(50);
+    ASSERT_TRUE(midYear.Update());
+
     const struct {
         long start, end;
         double net;
@@ -87,6 +92,7 @@ TEST_F(AboveTheLineTest, ARingFenceTradeEarns49PerCentAndIsTaxedByDays) {
         {Day(1, 7, 2020), Day(30, 6, 2021), 33'078.36},  // 274 days at 30% and 91 at 40%
         {Day(1, 5, 2020), Day(31, 1, 2021), 34'300},
         {Day(1, 5, 2021), Day(31, 12, 2021), 29'400},
+        {Day(1, 5, 2024), Day(31, 12, 2024), 24'500},  // The rate of its last day
     };
     for (const auto& c : kCases) {
         const auto page = NewPeriod(c.start, c.end, 100'000);
