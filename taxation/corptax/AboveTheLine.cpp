@@ -133,10 +133,15 @@ bool CAboveTheLine::BringForwardToNextCTAPs() const {
         const int last = Broker::GetCorpTaxAccountPeriodCollection(GetClient(), GetPeriodRecNo())->NumberOfCTAPs();
         if (position == 0 || position >= last) return true;
 
-        const auto next = Broker::GetAboveTheLine(GetClient(), GetPeriodRecNo(),
-                                                  CTAPNumbers::NumericValueToCTAPEnum(position + 1), 0);
-        next->m_NotionalTaxBfwd = GetNotionalTaxCfwd();
-        next->m_BfwdExpenditureCredit = GetExpenditureCreditCarriedForward();
+        const CTAPNo nextCTAP = CTAPNumbers::NumericValueToCTAPEnum(position + 1);
+        const auto next = ConsultAboveTheLine(GetClient(), GetPeriodRecNo(), nextCTAP, 0);
+        // Where that is a private copy, the host's page takes the amounts too, or saving it would undo them.
+        for (const auto& page :
+             {next, FindCached(Caches::kAboveTheLine, {GetClient(), GetPeriodRecNo(), nextCTAP, 0})}) {
+            if (!page) continue;
+            page->m_NotionalTaxBfwd = GetNotionalTaxCfwd();
+            page->m_BfwdExpenditureCredit = GetExpenditureCreditCarriedForward();
+        }
         return next->EnsurePersisted() && next->BringForwardToNextCTAPs();
     });
 }

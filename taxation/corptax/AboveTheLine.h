@@ -122,7 +122,8 @@ public:
     double GetPrevExpenditureCreditCfwd(long previousPeriodRecNo) const;
 
     /// Carries the notional tax and the credit through trade 0 of the period's later CTAPs, whatever their
-    /// override flags say, and stores those pages as one save. False when that fails.
+    /// override flags say, and stores those pages as one save. False when that fails. The host's changes to them
+    /// are never lost: they are stored too if the page is populated, and otherwise stay unsaved.
     bool BringForwardToNextCTAPs() const;
 
     /// Also resets `IsPopulated`.

@@ -214,6 +214,15 @@ TEST_F(AboveTheLineTest, BringsForwardThroughThreeCTAPsAsOneSave) {
     EXPECT_EQ(nextPeriod->GetPrevNotionalTaxCfwd(period + 2), 0);
 }
 
+TEST_F(AboveTheLineTest, BringingForwardKeepsTheChangesToAPageThatWasNeverStored) {
+    const auto first = NewPeriod(Day(1, 4, 2021), Day(30, 9, 2022), 200'000);
+    const auto second = Page(CTAP_SECOND);
+    second->SetPAYEAndClass1Liabilities(500);
+    ASSERT_TRUE(first->BringForwardToNextCTAPs() && second->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT PAYEAndClass1Liabilities, BfwdExpenditureCredit FROM Corporations_AboveTheLine"),
+              "500.0|21060.0");
+}
+
 TEST_F(AboveTheLineTest, ACTAPThatDoesNotExistHasNoCredit) {
     NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022));
     const auto page = Page(CTAP_SECOND);
