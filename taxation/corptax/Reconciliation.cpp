@@ -35,6 +35,7 @@ counted_ptr<CReconciliation> CReconciliation::Create(const KOMA_INT_REF& client,
 
 void CReconciliation::Load(const CCorporations_CT600_TaxReconDAO& record) {
     LoadFields(record);
+    if (m_ctapEnd.is_empty()) return;
     if (Broker::GetRateChangeCollection(RAndDVaccineSMECorporations)->DoDatesStraddle(m_ctapStart, m_ctapEnd)) return;
     if (EndsBefore2008Legislation()) {
         m_RAndDAndVaccTaxCreditPostLegislation = 0;

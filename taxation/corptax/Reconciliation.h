@@ -96,7 +96,8 @@ class CRateChange;
 /// of rate.
 ///
 /// The SME credit is kept as two amounts, before and from a change in the law. Unless the CTAP straddles a change
-/// of the credit's rate, a read keeps only the one for its side of the 2008 legislation.
+/// of the credit's rate, a read keeps only the one for its side of the 2008 legislation. Without the CTAP's end
+/// date it keeps both.
 class DOVU_API CReconciliation final : public CTradePage<CReconciliation, CCorporations_CT600_TaxReconDAO> {
 public:
     static counted_ptr<CReconciliation> Create(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap,

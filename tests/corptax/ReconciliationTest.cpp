@@ -70,6 +70,7 @@ TEST_F(ReconciliationTest, AReadKeepsTheCreditForItsSideOfThe2008Legislation) {
     EXPECT_EQ(read(New(Day(1, 8, 2007), Day(31, 7, 2008))), 1);
     EXPECT_EQ(read(New(Day(2, 8, 2007), Day(1, 8, 2008))), 1 + 2);
     EXPECT_EQ(read(New(Day(1, 8, 2008), Day(31, 7, 2009))), 2);
+    EXPECT_EQ(read(New(0, 0)), 1 + 2) << "or the next save would lose one";
 
     const auto allowances = Allowances();
     allowances->SetCompanySize(CCapitalAllowances::kLargeCompany);
