@@ -2,6 +2,7 @@
 
 #include <taxation/core/BusinessObjectBase.h>
 #include <taxation/core/Fields.h>
+#include <taxation/platform/Transaction.h>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -23,12 +24,14 @@ public:
         return true;
     }
 
-    /// Replaces the whole record.
+    /// Replaces the whole record, unless a page that a derived column depends on cannot be read.
     bool Persist() override {
-        Record record;
-        Address(record);
-        Store(record);
-        return record.Update();
+        return Save([this] {
+            Record record;
+            Address(record);
+            Store(record);
+            return record.Update();
+        });
     }
 
 protected:

@@ -195,6 +195,7 @@ TEST_F(ReconciliationTest, ConsultingAPageKeepsItsUnsavedChanges) {
 TEST_F(ReconciliationTest, NothingIsStoredWhenAConsultedPageCannotBeRead) {
     BreakTable("Corporations_AboveTheLine");
     EXPECT_FALSE(ForYear(2022)->EnsurePersisted());
+    EXPECT_FALSE(ForYear(2022)->Persist());
     EXPECT_THAT(TakeReports(), testing::Not(testing::IsEmpty()));
     EXPECT_FALSE(Shared()->IsPopulated());
 }
