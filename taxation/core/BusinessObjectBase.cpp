@@ -39,14 +39,20 @@ bool CBusinessObjectBase::ClearAndPopulate() {
     };
     if (BehindBarrier(kPopulateLine, clear)) {
         m_populated = false;
+        const ReadScope scope;
         m_populated = GuardedRead([this] { return Populate(); });
+        m_readFaulted = scope.Faulted();
     }
     return m_populated;
 }
 
 bool CBusinessObjectBase::EnsurePersisted() {
+    const auto persist = [this] {
+        if (m_readFaulted) throw StorageError("an object that could not be read is not saved; read it again first");
+        return Persist();
+    };
     // Nothing here touches the object after the save: an event sent on commit may have dropped it.
-    return Save([this] { return BehindBarrier(kPersistLine, [this] { return Persist(); }); });
+    return Save([&] { return BehindBarrier(kPersistLine, persist); });
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

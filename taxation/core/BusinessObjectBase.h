@@ -28,7 +28,8 @@ public:
     bool EnsurePopulated(bool force = false) { return (m_populated && !force) || ClearAndPopulate(); }
 
     /// Saves the object as one transaction. After a failed save it still holds the host's changes, so
-    /// the host can try again.
+    /// the host can try again. An object whose last read met a fault is refused until it has been read
+    /// again: its blanks would replace figures that nobody has seen.
     bool EnsurePersisted();
 
 protected:
@@ -42,6 +43,7 @@ private:
     bool ClearAndPopulate();
 
     bool m_populated = false;
+    bool m_readFaulted = false;
 };
 
 /// Runs `read` behind the barrier of `EnsurePopulated`, for members that read storage outside it.

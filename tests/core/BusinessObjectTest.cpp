@@ -61,12 +61,12 @@ TEST_F(BusinessObjectTest, IsReadUntilAReadSucceedsAndThenOnlyByForce) {
 TEST_F(BusinessObjectTest, AnExceptionIsReportedAndBecomesFalse) {
     ScriptedObject object;
     object.action = []() -> bool { throw std::runtime_error(std::string(300, 'x')); };
-    EXPECT_FALSE(object.EnsurePopulated());
     EXPECT_FALSE(object.EnsurePersisted());
+    EXPECT_FALSE(object.EnsurePopulated());
 
     const std::string cut(255, 'x');
     EXPECT_THAT(TakeReports(),
-                ElementsAre(FieldsAre(cut, "BusinessObjectBase", 66), FieldsAre(cut, "BusinessObjectBase", 94)));
+                ElementsAre(FieldsAre(cut, "BusinessObjectBase", 94), FieldsAre(cut, "BusinessObjectBase", 66)));
 }
 
 TEST_F(BusinessObjectTest, AFaultThatAnInnerReadSwallowedFailsTheOuterReadOrSave) {

@@ -64,14 +64,19 @@ TEST_F(GroupReliefTest, ARefusedSaveIsReportedAndCanBeTriedAgain) {
     EXPECT_EQ(Page()->GetProfitWithoutGroupRelief(), 200);
 }
 
-TEST_F(GroupReliefTest, AFailedReadIsReportedAndTriedAgain) {
+TEST_F(GroupReliefTest, AFailedReadIsReportedAndItsBlanksAreNeverSaved) {
     ASSERT_TRUE(StoreProfit(100));
     BreakTable(kTable);
-    EXPECT_FALSE(Page()->IsPopulated());
+    const auto page = Page();
+    EXPECT_FALSE(page->IsPopulated());
     EXPECT_THAT(TakeReports(), testing::SizeIs(1));
 
     MendTable(kTable);
+    EXPECT_FALSE(page->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+
     EXPECT_EQ(Page()->GetProfitWithoutGroupRelief(), 100);
+    EXPECT_TRUE(page->EnsurePersisted());
 }
 
 }  // namespace

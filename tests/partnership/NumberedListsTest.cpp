@@ -116,7 +116,8 @@ TEST_F(NumberedListsTest, AListWithAnUnreadableRecordIsNotReadAndOverwritesNothi
     EXPECT_THAT(TakeReports(), Not(IsEmpty()));
 
     MendTable("Partnerships_For_LandExpenses");
-    EXPECT_TRUE(properties->EnsurePersisted());
+    EXPECT_FALSE(properties->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
     ASSERT_EQ(Properties()->GetNumberOfProperties(), 1);
     EXPECT_EQ(Properties()->GetForeignIncome(0)->GetRepairs(), 80);
 }
