@@ -116,6 +116,7 @@
 #include <taxation/platform/records/BusinessTaxAPRecords.h>
 #include <taxation/platform/records/ChargesAllowancesRecords.h>
 #include <taxation/platform/records/ChartRecords.h>
+#include <taxation/platform/records/ClientFlagRecords.h>
 #include <taxation/platform/records/Corporations.h>
 #include <taxation/platform/records/DataFlagRecords.h>
 #include <taxation/platform/records/DeveloperTaxRecords.h>
@@ -123,6 +124,7 @@
 #include <taxation/platform/records/GroupReliefRecords.h>
 #include <taxation/platform/records/InvolvementRecords.h>
 #include <taxation/platform/records/LossesRecords.h>
+#include <taxation/platform/records/NonResidentRecords.h>
 #include <taxation/platform/records/PartnershipRecords.h>
 #include <taxation/platform/records/Partnerships.h>
 #include <taxation/platform/records/PostingEntryRecords.h>
@@ -130,3 +132,6 @@
 #include <taxation/platform/records/TaxCreditRecords.h>
 #include <taxation/platform/records/TaxRatesRecords.h>
 #include <taxation/platform/records/UITF40Records.h>
+#include <taxation/usage/ClientDataFlags.h>
+#include <taxation/usage/PackageUsage.h>
+#include <taxation/usage/Telemetry.h>

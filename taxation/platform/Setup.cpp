@@ -3,6 +3,7 @@
 #include <taxation/platform/Transaction.h>
 #include <taxation/platform/detail/AccountPropertyFiles.h>
 #include <taxation/platform/detail/Numbering.h>
+#include <taxation/platform/detail/UsageFiles.h>
 #include <taxation/platform/records/BusinessRecords.h>
 #include <taxation/platform/records/InvolvementRecords.h>
 #include <taxation/platform/records/PostingEntryRecords.h>
@@ -58,6 +59,15 @@ long AddNewPostingEntry(long internalId, long periodRecNo) {
         record.SetEntry_no(number);
         const std::optional<std::string> chart = ChartIdOf(internalId);
         return record.Update() && (!chart || AddBusinessTaxEntry(internalId, *chart, number));
+    });
+}
+
+bool ListClient(const FileLayout& layout, const KOMA_INT_REF& client) {
+    if (client.InternalId() == 0) return false;
+    return Save([&] {
+        RecordFile file(layout, "Setup", RecordFile::IfMissing::Create);
+        file.SetKey(static_cast<std::int32_t>(client.InternalId()));
+        return file.Put(&kEndOfFields);
     });
 }
 
@@ -147,6 +157,15 @@ long AddPostingEntry(const KOMA_INT_REF& client, long periodRecNo) {
         return true;
     });
     return saved ? number : 0;
+}
+
+bool AddPackageClient(const KOMA_INT_REF& company) {
+    return ListClient(Detail::PackageFile(), company);
+}
+
+bool AddYearFileRecord(const KOMA_INT_REF& person, long taxYear) {
+    const std::optional<FileLayout> file = Detail::YearFile(taxYear);
+    return file && ListClient(*file, person);
 }
 
 }  // namespace Dovu::Platform

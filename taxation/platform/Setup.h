@@ -65,4 +65,10 @@ DOVU_API long AddAccountPeriod(const KOMA_INT_REF& client, long endDate, int per
 /// with that serial number. Returns the number, which is unique across all clients. A period that has one keeps it.
 DOVU_API long AddPostingEntry(const KOMA_INT_REF& client, long periodRecNo);
 
+/// Lists a company in VOKPELTD.NQL as a user of the limited-company package. Listing it again changes nothing.
+DOVU_API bool AddPackageClient(const KOMA_INT_REF& company);
+
+/// Gives a person a record in the personal-tax file of a year, such as VOYI2024.nql, unless it is there already.
+DOVU_API bool AddYearFileRecord(const KOMA_INT_REF& person, long taxYear);
+
 }  // namespace Dovu::Platform
