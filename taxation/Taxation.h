@@ -102,6 +102,7 @@
 #include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/Export.h>
 #include <taxation/platform/Identifiers.h>
+#include <taxation/platform/Ledger.h>
 #include <taxation/platform/NumberText.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Record.h>
@@ -123,6 +124,7 @@
 #include <taxation/platform/records/ForeignRecords.h>
 #include <taxation/platform/records/GroupReliefRecords.h>
 #include <taxation/platform/records/InvolvementRecords.h>
+#include <taxation/platform/records/LoanRecords.h>
 #include <taxation/platform/records/LossesRecords.h>
 #include <taxation/platform/records/NonResidentRecords.h>
 #include <taxation/platform/records/PartnershipRecords.h>

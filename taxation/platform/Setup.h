@@ -3,6 +3,7 @@
 #include <taxation/platform/AccountingPeriods.h>
 #include <taxation/platform/Configuration.h>
 #include <taxation/platform/Identifiers.h>
+#include <taxation/platform/Ledger.h>
 
 #include <string>
 
@@ -39,6 +40,20 @@ struct NewInvolvement {
 
 /// Returns the involvement's number, which is unique across all businesses. The first is 1.
 DOVU_API long AddInvolvement(const NewInvolvement& involvement);
+
+struct NewPosting {
+    KOMA_INT_REF client{};
+    KOMA_INT_REF person{};  ///< Whose account it is, such as the director on a loan account.
+    DOVU_ACCOUNT account{};
+    long date = 0;
+    double amount = 0;           ///< In the currency of the accounts; a credit is negative.
+    std::string narrative{};     ///< Read back as at most 250 characters.
+    TLD_POSTING_DATA details{};  ///< Gives the fields that are not named above, except the number.
+};
+
+/// Returns the posting's number, which is unique across all clients. Loans that have been read already
+/// take it in after the broker's `clearDirectorPostings`.
+DOVU_API long AddPosting(const NewPosting& posting);
 
 /// Whom an account's property word is set for.
 enum class PropertyLevel {

@@ -1,0 +1,14 @@
+#include <taxation/platform/records/LoanRecords.h>
+
+namespace Dovu::DataAccess::TaxationData {
+
+DOVU_DEFINE_RECORD(CCorporations_CT600_A_LOANDAO)
+DOVU_DEFINE_RECORD(CCorporations_CT600_A_LOAN_DirectorDAO)
+DOVU_DEFINE_RECORD(CCorporations_CT600_A_LOAN_ParticipantDAO)
+DOVU_DEFINE_RECORD(CCorporations_CT600_Part4LoansDAO)
+DOVU_DEFINE_RECORD(CCorporations_CT600_LOANS1DAO)
+DOVU_DEFINE_RECORD(CCorporations_CT600_LOANS2DAO)
+DOVU_DEFINE_RECORD(CCorporations_CT600_LoansRelief2DAO)
+DOVU_DEFINE_RECORD(CCorporations_CT600_Part3Loans2DAO)
+
+}  // namespace Dovu::DataAccess::TaxationData
