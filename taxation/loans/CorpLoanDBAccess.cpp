@@ -1,0 +1,303 @@
+#include <taxation/client/Directors.h>
+#include <taxation/loans/CorpLoanDBAccess.h>
+#include <taxation/loans/CorpLoanDBAccessLegacy.h>
+#include <taxation/loans/CorpLoansCollection.h>
+#include <taxation/loans/PostingDirectorLoanCollection.h>
+#include <taxation/loans/detail/LoanAccess.h>
+#include <taxation/loans/detail/LoanLineRecords.h>
+
+#include <algorithm>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using Broker = CTaxBusinessObjectBroker;
+using HeaderRecord = CCorporations_CT600_A_LOANDAO;
+
+/// Adds a line from `create` for each `Record` that the collection's CTAP has.
+template <class Record>
+void ReadLines(auto& lines, const auto& create) {
+    ForEachRecord<Record>(lines, [&](const Record& record) {
+        const auto line = create(lines.GetClient(), lines.GetPeriodRecNo(), lines.GetCTAPNo(), record.GetSequence());
+        if (line->EnsurePopulated()) lines.Add(line);
+    });
+}
+
+counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& director) {
+    constexpr unsigned long kThePeriodsEntry = 0;
+    return Broker::GetPostingDirectorLoanCollection(director.GetClient(), director.GetPeriodRecNo(),
+                                                    director.GetDirectorClientRef(), kThePeriodsEntry);
+}
+
+}  // namespace
+
+// The pages of a period
+
+bool CCorpLoanDBAccess::Populate(CCorpLoansCollection* loans) {
+    const auto ctaps = Broker::GetCorpTaxAccountPeriodCollection(loans->GetClient(), loans->GetPeriodRecNo());
+    for (const CTAPNo* ctap = m_periodIndexes; *ctap != CTAP_END; ++ctap) {
+        if (!ctaps->GetCTAP(*ctap)) continue;
+        loans->SetCorpLoanForCTAP(*ctap, Broker::GetCorpLoanCached(loans->GetClient(), loans->GetPeriodRecNo(), *ctap));
+    }
+    loans->UpdateLoanData();
+    return ctaps->NumberOfCTAPs() != 0;
+}
+
+bool CCorpLoanDBAccess::Persist(CCorpLoansCollection* loans) {
+    return Save([&] {
+        return std::ranges::all_of(CCorpLoansCollection::periodIndexes, [&](CTAPNo ctap) {
+            const auto loan = loans->GetCorpLoanForCTAP(ctap);
+            return !loan || loan->EnsurePersisted();
+        });
+    });
+}
+
+// A page
+
+bool CCorpLoanDBAccess::Populate(CCorpLoan* loan) {
+    if (!PopulateLoanData(loan) || !PopulateLoanCollections(loan)) return false;
+    if (!loan->GetUpgradeFinish() && !PopulateLoanLegacyData(loan)) return false;
+    loan->SetUpgradeFinish(true);
+    return true;
+}
+
+bool CCorpLoanDBAccess::PopulateLoanData(CCorpLoan* loan) {
+    auto header = RecordFor<HeaderRecord>(*loan);
+    if (!header.Read()) return true;
+    loan->SetReleasedDuringReturnPeriod(header.GetCT600_A_Loan_ReleasedDuringReturnPeriodFlag());
+    loan->SetUpgradeFinish(header.GetCT600_A_Loan_UpgradeFinishFlag());
+    if (header.GetCT600_A_Loan_TotalLoansOutstandingFlag()) {
+        loan->SetTotalLoansOutstanding(LoanAmount::Overwritten(header.GetCT600_A_Loan_TotalLoansOutstanding()));
+    }
+    return true;
+}
+
+bool CCorpLoanDBAccess::PopulateLoanCollections(CCorpLoan* loan) {
+    return PopulateLoanParticipantsCollection(loan) && PopulateLoanDirectorsCollection(loan);
+}
+
+bool CCorpLoanDBAccess::PopulateLoanParticipantsCollection(CCorpLoan* loan) {
+    loan->SetOtherParticipants(
+        CreateCorpLoanParticipantCollection(loan->GetClient(), loan->GetPeriodRecNo(), loan->GetCTAPNo()));
+    return loan->GetOtherParticipants()->EnsurePopulated();
+}
+
+bool CCorpLoanDBAccess::PopulateLoanDirectorsCollection(CCorpLoan* loan) {
+    loan->SetDirectors(CreateCorpLoanDirectorCollection(loan->GetClient(), loan->GetPeriodRecNo(), loan->GetCTAPNo()));
+    return loan->GetDirectors()->EnsurePopulated();
+}
+
+// Only a storage fault fails the legacy read. The upgrade must then stay unfinished, or the records are lost.
+bool CCorpLoanDBAccess::PopulateLoanLegacyData(CCorpLoan* loan) {
+    const auto legacy = CreateCorpLoanLegacy(loan->GetClient(), loan->GetPeriodRecNo(), loan->GetCTAPNo());
+    if (!legacy->EnsurePopulated()) return false;
+    if (legacy->HasData() || legacy->GetReleasedDuringReturnPeriod()) loan->ImportLegacyRecords(legacy);
+    return true;
+}
+
+bool CCorpLoanDBAccess::Persist(CCorpLoan* loan) {
+    return Save([&] { return PersistLoanData(loan) && PersistLoanCollections(loan); });
+}
+
+bool CCorpLoanDBAccess::PersistLoanData(CCorpLoan* loan) {
+    auto header = RecordFor<HeaderRecord>(*loan);
+    header.SetCT600_A_Loan_ReleasedDuringReturnPeriodFlag(loan->GetReleasedDuringReturnPeriod());
+    header.SetCT600_A_Loan_UpgradeFinishFlag(loan->GetUpgradeFinish());
+    header.SetCT600_A_Loan_TotalLoansOutstandingFlag(loan->GetTotalLoansOutstanding().IsOverwritten());
+    header.SetCT600_A_Loan_TotalLoansOutstanding(loan->GetTotalLoansOutstanding().GetValue());
+    return header.Update();
+}
+
+bool CCorpLoanDBAccess::PersistLoanCollections(CCorpLoan* loan) {
+    return PersistLoanParticipantsCollection(loan) && PersistLoanDirectorsCollection(loan);
+}
+
+bool CCorpLoanDBAccess::PersistLoanParticipantsCollection(CCorpLoan* loan) {
+    return !loan->GetOtherParticipants() || loan->GetOtherParticipants()->EnsurePersisted();
+}
+
+bool CCorpLoanDBAccess::PersistLoanDirectorsCollection(CCorpLoan* loan) {
+    return !loan->GetDirectors() || loan->GetDirectors()->EnsurePersisted();
+}
+
+// The other participants
+
+bool CCorpLoanDBAccess::Populate(CCorpLoanParticipantCollection* participants) {
+    ReadLines<ParticipantRecord>(*participants, CreateCorpLoanParticipant);
+    return true;
+}
+
+bool CCorpLoanDBAccess::Persist(CCorpLoanParticipantCollection* participants) {
+    return participants->PersistItems();
+}
+
+bool CCorpLoanDBAccess::Populate(CCorpLoanParticipant* participant) {
+    auto record = RecordFor<ParticipantRecord>(*participant);
+    if (!record.Read()) return false;
+    LoadLine(*participant, record);
+    participant->UpdateNameFromRef();
+    return true;
+}
+
+bool CCorpLoanDBAccess::Persist(CCorpLoanParticipant* participant) {
+    auto record = RecordFor<ParticipantRecord>(*participant);
+    StoreLine(*participant, record);
+    return record.Update();
+}
+
+bool CCorpLoanDBAccess::Delete(CCorpLoanParticipant* participant) {
+    return RecordFor<ParticipantRecord>(*participant).Delete();
+}
+
+// The directors
+
+bool CCorpLoanDBAccess::Populate(CCorpLoanDirectorCollection* directors) {
+    return PopulateDirectors(directors) && PopulateDirectorsSyncWithInvolvements(directors) &&
+           PopulateDirectorsFillExternalData(directors) && PopulateDirectorsMarkReadOnly(directors) &&
+           PopulateDirectorsSortByOrderNumber(directors);
+}
+
+bool CCorpLoanDBAccess::PopulateDirectors(CCorpLoanDirectorCollection* directors) {
+    ReadLines<DirectorRecord>(*directors, CreateCorpLoanDirector);
+    return true;
+}
+
+// Involvements that could not be read must not pass for none: the next save would delete every line.
+bool CCorpLoanDBAccess::PopulateDirectorsSyncWithInvolvements(CCorpLoanDirectorCollection* directors) {
+    const auto involvements = Broker::GetDirectorCollection(directors->GetClient());
+    return involvements->IsPopulated() && PopulateDirectorsSyncCollections(directors, involvements->GetItems()) &&
+           PopulateDirectorsDeleteMissing(directors, involvements->GetItems());
+}
+
+bool CCorpLoanDBAccess::PopulateDirectorsSyncCollections(CCorpLoanDirectorCollection* directors,
+                                                         const Involvements& involvements) {
+    for (const auto& involvement : involvements) {
+        auto director = directors->GetItemByInvolvementNo(involvement->GetInvolvementNo());
+        if (!director) {
+            director = CreateCorpLoanDirector(directors->GetClient(), directors->GetPeriodRecNo(),
+                                              directors->GetCTAPNo(), involvement->GetInvolvementNo());
+            directors->Add(director);
+        }
+        director->SetDirectorClientRef(involvement->GetInvolved());
+        director->SetDirectorOrderNumber(involvement->GetACOrder());
+    }
+    return true;
+}
+
+bool CCorpLoanDBAccess::PopulateDirectorsDeleteMissing(CCorpLoanDirectorCollection* directors,
+                                                       const Involvements& involvements) {
+    std::vector<long> missing;
+    for (const auto& director : *directors) {
+        const long number = director->GetInvolvementNo();
+        if (std::ranges::count(involvements, number, &CDirector::GetInvolvementNo) == 0) missing.push_back(number);
+    }
+    for (const long number : missing) directors->Remove(number);
+    return true;
+}
+
+bool CCorpLoanDBAccess::PopulateDirectorsFillExternalData(CCorpLoanDirectorCollection* directors) {
+    for (const auto& director : *directors) {
+        director->UpdateNameFromRef();
+        if (!director->GetReadOnly()) PopulateDirectorPostings(director);
+    }
+    return true;
+}
+
+bool CCorpLoanDBAccess::PopulateDirectorPostings(counted_ptr<CCorpLoanDirector> director) {
+    if (const auto ctap = FindCTAP(*director)) {
+        PostingsOf(*director)->GetActivePostingCollectionView(director->GetPostingCollection(), ctap->GetStartDate(),
+                                                              ctap->GetEndDate(), director->GetCTAPNo());
+    }
+    return true;
+}
+
+bool CCorpLoanDBAccess::PopulateDirectorsMarkReadOnly(CCorpLoanDirectorCollection* directors) {
+    const auto involvements = Broker::GetDirectorCollection(directors->GetClient());
+    const auto ctap = FindCTAP(*directors);
+    if (!ctap) return true;
+    for (const auto& director : *directors) {
+        const auto term = involvements->GetDirectorByInvolvementNo(director->GetInvolvementNo());
+        if (term && !involvements->IsDirectorDateInPeriod(term->GetDateStarted(), term->GetDateEnded(),
+                                                          ctap->GetStartDate(), ctap->GetEndDate())) {
+            director->SetReadOnly(true);
+        }
+    }
+    return true;
+}
+
+bool CCorpLoanDBAccess::PopulateDirectorsSortByOrderNumber(CCorpLoanDirectorCollection* directors) {
+    std::ranges::stable_sort(*directors, {}, &CCorpLoanDirector::GetDirectorOrderNumber);
+    return true;
+}
+
+bool CCorpLoanDBAccess::Persist(CCorpLoanDirectorCollection* directors) {
+    return directors->PersistItems();
+}
+
+bool CCorpLoanDBAccess::Populate(CCorpLoanDirector* director) {
+    auto record = RecordFor<DirectorRecord>(*director);
+    if (!record.Read()) return false;
+    LoadLine(*director, record);
+    return true;
+}
+
+bool CCorpLoanDBAccess::Persist(CCorpLoanDirector* director) {
+    return Save([&] { return PersistDirector(director) && PersistDirectorPostings(director); });
+}
+
+bool CCorpLoanDBAccess::PersistDirector(CCorpLoanDirector* director) {
+    auto record = RecordFor<DirectorRecord>(*director);
+    StoreLine(*director, record);
+    return record.Update();
+}
+
+bool CCorpLoanDBAccess::PersistDirectorPostings(CCorpLoanDirector* director) {
+    // Someone who was appointed twice has the same postings on both lines. The line of the term that is
+    // over must not undo what the user has marked on the other.
+    if (director->GetReadOnly()) return true;
+
+    const auto postings = PostingsOf(*director);
+    postings->UpdateFromPostingCollectionView(director->GetPostingCollection());
+    return postings->EnsurePersisted();
+}
+
+bool CCorpLoanDBAccess::Delete(CCorpLoanDirector* director) {
+    return RecordFor<DirectorRecord>(*director).Delete();
+}
+
+// The factories
+
+counted_ptr<CCorpLoanDBAccessBase> GetSharedCorpLoanDBAccess() {
+    static const counted_ptr<CCorpLoanDBAccessBase> strategy(new CCorpLoanDBAccess);
+    return strategy;
+}
+
+counted_ptr<CCorpLoansCollection> CreateCorpLoansCollection(const KOMA_INT_REF& client, long periodRecNo) {
+    return CreateWith<CCorpLoansCollection>(GetSharedCorpLoanDBAccess(), client, periodRecNo);
+}
+
+counted_ptr<CCorpLoan> CreateCorpLoan(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
+    return CreateWith<CCorpLoan>(GetSharedCorpLoanDBAccess(), client, periodRecNo, ctap);
+}
+
+counted_ptr<CCorpLoanDirectorCollection> CreateCorpLoanDirectorCollection(const KOMA_INT_REF& client, long periodRecNo,
+                                                                          CTAPNo ctap) {
+    return CreateWith<CCorpLoanDirectorCollection>(GetSharedCorpLoanDBAccess(), client, periodRecNo, ctap);
+}
+
+counted_ptr<CCorpLoanDirector> CreateCorpLoanDirector(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap,
+                                                      long involvementNo) {
+    return CreateWith<CCorpLoanDirector>(GetSharedCorpLoanDBAccess(), client, periodRecNo, ctap, involvementNo);
+}
+
+counted_ptr<CCorpLoanParticipantCollection> CreateCorpLoanParticipantCollection(const KOMA_INT_REF& client,
+                                                                                long periodRecNo, CTAPNo ctap) {
+    return CreateWith<CCorpLoanParticipantCollection>(GetSharedCorpLoanDBAccess(), client, periodRecNo, ctap);
+}
+
+counted_ptr<CCorpLoanParticipant> CreateCorpLoanParticipant(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap,
+                                                            long sequenceNumber) {
+    return CreateWith<CCorpLoanParticipant>(GetSharedCorpLoanDBAccess(), client, periodRecNo, ctap, sequenceNumber);
+}
+
+}  // namespace Dovu::BusinessRules::Taxation

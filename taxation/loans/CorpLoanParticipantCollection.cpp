@@ -1,0 +1,88 @@
+#include <taxation/loans/CorpLoanDBAccess.h>
+#include <taxation/loans/CorpLoanParticipantCollection.h>
+
+namespace Dovu::BusinessRules::Taxation {
+
+counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewItem() {
+    const Handle line = CreateCorpLoanParticipant(GetClient(), GetPeriodRecNo(), GetCTAPNo(), GetNewSequenceNo());
+    Add(line);
+    return line;
+}
+
+counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewItem(const KOMA_INT_REF& reference) {
+    if (GetItemWithRef(reference)) return {};
+    const Handle line = AddNewItem();
+    line->SetParticipantRef(reference);
+    line->UpdateNameFromRef();
+    return line;
+}
+
+counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::GetFirstItemWithName(const std::string& name) const {
+    return FindFirst(name, &CCorpLoanParticipant::GetName);
+}
+
+counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::GetItemWithRef(const KOMA_INT_REF& reference) const {
+    return FindFirst(reference, &CCorpLoanParticipant::GetParticipantRef);
+}
+
+void CCorpLoanParticipantCollection::BringForwardFirstStage(counted_ptr<CCorpLoanParticipantCollection> previous,
+                                                            bool reset) {
+    if (!previous) return;
+    for (const Handle& earlier : *previous) {
+        if (!CanBeBroughtForward(earlier)) continue;
+        if (const Handle line = AddNewBringForwardItem(earlier)) {
+            GiveBroughtForward(*line, earlier->GetCarriedForward(), reset);
+        }
+    }
+}
+
+void CCorpLoanParticipantCollection::BringForwardSecondStage(counted_ptr<CCorpLoanParticipantCollection> previous,
+                                                             bool reset) {
+    if (!previous) return;
+    for (const Handle& line : *this) {
+        if (CanBeBroughtForward(line) && !previous->GetItemWithRef(line->GetParticipantRef())) {
+            GiveBroughtForward(*line, 0, reset);
+        }
+    }
+}
+
+bool CCorpLoanParticipantCollection::CanAddNewBroughtForwardItem(const Handle& earlier, const Handle& existing) const {
+    return !existing && AnyNonZero({earlier->GetCarriedForward()});
+}
+
+counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewBringForwardItem(const Handle& earlier) {
+    Handle line = GetItemWithRef(earlier->GetParticipantRef());
+    if (CanAddNewBroughtForwardItem(earlier, line)) {
+        line = AddNewItem(earlier->GetParticipantRef());
+        line->SetName(earlier->GetName());
+    }
+    return line;
+}
+
+void CCorpLoanParticipantCollection::BringForwardReport(std::vector<CCorpLoanBFReportData>& report) const {
+    for (const Handle& line : *this) {
+        if (CanBeBroughtForward(line)) report.emplace_back(line->GetName(), line->GetCarriedForward());
+    }
+}
+
+CCorpLoanTotals CCorpLoanParticipantCollection::GetCorpLoansTotals() const {
+    CCorpLoanTotals totals;
+    for (const Handle& line : *this) totals.AddLine(*line);
+    return totals;
+}
+
+void CCorpLoanParticipantCollection::ImportLegacyRecords(counted_ptr<CCorpLoanParticipantCollection> legacy) {
+    if (!legacy || legacy.get() == this) return;
+    for (const Handle& old : *legacy) {
+        if (!old->HasData()) continue;
+        const Handle line = AddNewItem();
+        line->EnsurePopulated();
+        line->SetName(old->GetName());
+        line->SetRepaymentWithin9Months(old->GetRepaymentWithin9Months());
+        line->SetRepaymentAfter9Months(old->GetRepaymentAfter9Months());
+        line->SetLoanOutstanding(old->GetLoanOutstanding());
+        line->SetBroughtForward(old->GetBroughtForward());
+    }
+}
+
+}  // namespace Dovu::BusinessRules::Taxation

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <taxation/loans/CorpLoanLines.h>
+#include <taxation/loans/CorpLoanParticipant.h>
+#include <taxation/loans/CorpLoanTotals.h>
+
+#include <string>
+
+namespace Dovu::BusinessRules::Taxation {
+
+/// The participators of a CT600A page who are not directors. Lines are brought forward by client reference,
+/// and one is added for a borrower who still owes something; lines without a reference take no part.
+class DOVU_API CCorpLoanParticipantCollection
+    : public CCorpLoanLines<CCorpLoanParticipantCollection, CCorpLoanParticipant> {
+    using Handle = counted_ptr<CCorpLoanParticipant>;
+
+public:
+    using CCorpLoanLines::CCorpLoanLines;
+
+    Handle AddNewItem();
+    /// A new line with the client's name; an empty handle when the client has a line already.
+    Handle AddNewItem(const KOMA_INT_REF& reference);
+
+    /// Case and blanks count.
+    Handle GetFirstItemWithName(const std::string& name) const;
+    Handle GetItemWithRef(const KOMA_INT_REF& reference) const;
+
+    void BringForwardReport(std::vector<CCorpLoanBFReportData>& report) const override;
+
+    /// The amounts of all lines. The page's totals add the rates and the tax.
+    CCorpLoanTotals GetCorpLoansTotals() const;
+
+    /// Adds a new line for each legacy line that has data. References and pre-split amounts are not taken.
+    void ImportLegacyRecords(counted_ptr<CCorpLoanParticipantCollection> legacy);
+
+protected:
+    void BringForwardFirstStage(counted_ptr<CCorpLoanParticipantCollection> previous, bool reset) override;
+    void BringForwardSecondStage(counted_ptr<CCorpLoanParticipantCollection> previous, bool reset) override;
+
+    bool CanBeBroughtForward(const Handle& line) const { return line && line->HasReference(); }
+    bool CanAddNewBroughtForwardItem(const Handle& earlier, const Handle& existing) const;
+    /// The line that takes what `earlier` carries forward; an empty handle when none is needed.
+    Handle AddNewBringForwardItem(const Handle& earlier);
+};
+
+}  // namespace Dovu::BusinessRules::Taxation

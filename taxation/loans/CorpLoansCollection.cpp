@@ -1,0 +1,65 @@
+#include <taxation/loans/CorpLoansCollection.h>
+
+namespace Dovu::BusinessRules::Taxation {
+
+CCorpLoansCollection::CCorpLoansCollection(const CCorpLoansCollection& other) : CCorpLoansCollection() {
+    *this = other;
+}
+
+CCorpLoansCollection& CCorpLoansCollection::operator=(const CCorpLoansCollection& other) {
+    if (this == &other) return *this;
+    CCorpLoansCollection::Clear();
+    CCorpBusinessObjectBase::operator=(other);
+    CBusinessObjectBaseImpl::operator=(other);
+    CopyMap(other.m_loans);
+    SetPopulated(true);
+    return *this;
+}
+
+void CCorpLoansCollection::CopyMap(const std::map<CTAPNo, counted_ptr<CCorpLoan>>& loans) {
+    for (const auto& [ctap, loan] : loans) {
+        if (loan) SetCorpLoanForCTAP(ctap, counted_ptr(new CCorpLoan(*loan)));
+    }
+}
+
+void CCorpLoansCollection::Clear() {
+    m_loans.clear();
+    SetPopulated(false);
+}
+
+counted_ptr<CCorpLoan> CCorpLoansCollection::GetCorpLoanForCTAP(CTAPNo ctap) const {
+    const auto found = m_loans.find(ctap);
+    return found == m_loans.end() ? counted_ptr<CCorpLoan>() : found->second;
+}
+
+counted_ptr<CCorpLoan> CCorpLoansCollection::GetLastCorpLoan() const {
+    counted_ptr<CCorpLoan> last;
+    for (const CTAPNo ctap : periodIndexes) {
+        if (const auto loan = GetCorpLoanForCTAP(ctap)) last = loan;
+    }
+    return last;
+}
+
+void CCorpLoansCollection::UpdateLoanData() {
+    counted_ptr<CCorpLoan> previous;
+    for (const CTAPNo ctap : periodIndexes) {
+        const auto loan = GetCorpLoanForCTAP(ctap);
+        if (loan && previous) loan->BringForward(previous, false);
+        previous = loan;
+    }
+}
+
+bool CCorpLoansCollection::BringForward(counted_ptr<CCorpLoansCollection> previous) {
+    if (!previous) return false;
+    const auto last = previous->GetLastCorpLoan();
+    const auto first = GetCorpLoanForCTAP(CTAP_FIRST);
+    if (!last || !first) return false;
+    first->BringForward(last, false);
+    return true;
+}
+
+void CCorpLoansCollection::BringForwardReport(std::vector<CCorpLoanBFReportData>& report) const {
+    if (const auto last = GetLastCorpLoan()) last->BringForwardReport(report);
+}
+
+}  // namespace Dovu::BusinessRules::Taxation

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <taxation/core/BusinessObjectBase.h>
+#include <taxation/core/Fields.h>
+#include <taxation/platform/Ledger.h>
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace Dovu::BusinessRules::Taxation {
+
+/// One ledger posting on a director's loan account. Each of `POSTING_CARRIED_FIELDS` has a getter, such
+/// as `get_account`, `get_date` and `get_narrative`.
+class DOVU_API CPostingRecord : public CBusinessObjectBase {
+    template <class T>
+    using Returned = std::conditional_t<std::is_arithmetic_v<T>, T, const T&>;
+
+public:
+    /// The flag with which the user marks a credit as repaying a loan of the previous period.
+    static constexpr long kRefersToPreviousPeriod = 0x2000000;
+
+    CPostingRecord() = default;
+    CPostingRecord(const TLD_POSTING_DATA& data) { *this = data; }
+    CPostingRecord& operator=(const TLD_POSTING_DATA& data);
+
+    /// A posting is filled by its collection: it is neither read nor stored by itself.
+    void Clear() override { *this = CPostingRecord(); }
+    bool Populate() override { return false; }
+    bool Persist() override { return false; }
+
+    long get_number() const { return m_number; }
+    /// As posted, or in pounds once an exchange rate has been applied. A credit is negative.
+    double get_amount() const { return m_amount; }
+    std::string get_vat_desc() const { return m_vat_desc; }
+
+    /// `kRefersToPreviousPeriod` shows only on a credit that is not a balance brought forward.
+    long get_flags() const;
+    void set_flags(long flags) { m_flags = flags; }
+
+#define DOVU_DETAIL_POSTING_GETTER(Type, Name) \
+    Returned<Type> get_##Name() const {        \
+        return m_##Name;                       \
+    }
+    POSTING_CARRIED_FIELDS(DOVU_DETAIL_POSTING_GETTER)
+
+    bool IsDirectorsBroughtForwardPosting() const;
+    bool IsRefersToPreviousPeriodSet() const {
+        return (get_flags() & kRefersToPreviousPeriod) != 0;
+    }
+    bool HasCreditBalance() const {
+        return m_amount < 0;
+    }
+    /// The period's first and last days; a last day of 0 is no end.
+    bool IsDateInPeriod(std::pair<long, long> period) const;
+    bool IsSameNumber(long number) const {
+        return m_number == number;
+    }
+
+    /// The rate is in units of the accounts' currency to the pound. It always applies to the amount as posted.
+    void AdjustAmountByExchangeRate(double rate) {
+        m_amount = CalculateAdjustedAmount(rate);
+    }
+
+private:
+    double CalculateAdjustedAmount(double rate) const {
+        return m_postedAmount / rate;
+    }
+
+    long m_number = 0;
+    double m_postedAmount = 0;
+    POSTING_FIELDS(DOVU_DETAIL_MEMBER)
+};
+
+}  // namespace Dovu::BusinessRules::Taxation

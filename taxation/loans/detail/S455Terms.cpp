@@ -1,0 +1,46 @@
+#include <taxation/legislation/LegislationDates.h>
+#include <taxation/legislation/LegislationValues.h>
+#include <taxation/loans/detail/LoanAccess.h>
+#include <taxation/loans/detail/S455Terms.h>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using Dates = CBusinessTaxLegislationDates;
+using Values = CBusinessTaxLegislationValues;
+
+struct RateChange {
+    DateId straddleDate;  ///< A CTAP that straddles it is split; one that starts on or after it has the new rate.
+    DateId splitDate;
+    PercentageId newRate;
+};
+
+constexpr PercentageId kFirstRate = CORPLOANTAXRATE_PRE_2016;
+
+// In date order. The change of 2022 is tested on 1 April, although the loans are split on 6 April.
+constexpr RateChange kRateChanges[] = {
+    {CORPLOAN_2016_TAXRATE_STARTDATE, CORPLOAN_2016_TAXRATE_STARTDATE, CORPLOANTAXRATE_FROM_2016},
+    {CORPLOAN_2022_TAXRATE_STRADDLEDATE, CORPLOAN_2022_TAXRATE_STARTDATE, CORPLOANTAXRATE_FROM_2022},
+};
+
+S455Terms TermsBetween(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) {
+    double rate = Values::GetPercentage(kFirstRate);
+    for (const RateChange& change : kRateChanges) {
+        const double newRate = Values::GetPercentage(change.newRate);
+        if (Dates::DoesPeriodStraddleDate(change.straddleDate, start, end)) {
+            return {start, end, Dates::GetDate(change.splitDate), rate, newRate};
+        }
+        if (Dates::IsPeriodOnOrAfter(change.straddleDate, start)) rate = newRate;
+    }
+    return {.start = start, .end = end, .splitDate = {}, .rate = rate};
+}
+
+}  // namespace
+
+S455Terms S455TermsOf(const CCTAPDataKey& key) {
+    const auto ctap = FindCTAP(key);
+    if (!ctap) return TermsBetween({}, {});
+    return TermsBetween(qdt_DATE_VALUE(ctap->GetStartDate()), qdt_DATE_VALUE(ctap->GetEndDate()));
+}
+
+}  // namespace Dovu::BusinessRules::Taxation
