@@ -20,6 +20,7 @@ Company SetUpCompany();
 void ShowGroupRelief(const Company& company);
 void ShowResearchCredit(const Company& company);
 void ShowTradingLosses(const Company& company);
+void ShowLoansToParticipators(const Company& company);
 void ShowPartnership();
 
 void Heading(const std::string& title);

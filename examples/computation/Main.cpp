@@ -10,6 +10,7 @@ int main() try {
     Demo::ShowGroupRelief(company);
     Demo::ShowResearchCredit(company);
     Demo::ShowTradingLosses(company);
+    Demo::ShowLoansToParticipators(company);
     Demo::ShowPartnership();
     return 0;
 } catch (const std::exception& error) {

@@ -1,0 +1,127 @@
+#include <tests/loans/LoanFixture.h>
+
+#include <utility>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using BringForwardTest = LoanTest;
+using Report = std::vector<std::pair<std::string, double>>;
+
+Report ReportOf(const CCorpLoansCollection& loans) {
+    std::vector<CCorpLoanBFReportData> lines;
+    loans.BringForwardReport(lines);
+    Report report;
+    for (const auto& line : lines) report.emplace_back(line.GetName(), line.GetAmount());
+    return report;
+}
+
+TEST_F(BringForwardTest, EighteenMonthsFromTheLedgerToTheTaxAndOnIntoTheNextPeriod) {
+    StartCompany(Day(1, 1, 2022), Day(30, 6, 2023));
+    const long nextPeriod = AddAccountPeriod(client, Day(30, 6, 2024));
+    const Director retired = AddDirector("Bell", 2, Day(1, 1, 2015), Day(31, 12, 2021));
+    const Director ames = AddDirector("Ames", 1);
+    Post(retired, Day(1, 6, 2022), 7'000);
+    Post(ames, Day(1, 1, 2022), -1'000, {727, 1});
+    Post(ames, Day(1, 2, 2022), 10'000);
+    Post(ames, Day(1, 9, 2022), 21'000);
+    Post(ames, Day(1, 3, 2023), 4'000);
+
+    LineOf(ames)->SetRepaymentWithin9MonthsPreSplit({2'000, 0, Day(31, 8, 2023)});
+    const auto trust = Participants()->AddNewItem(AddTrust("Ames Trust"));
+    trust->SetLoanOutstanding(4'000);
+    trust->SetRepaymentAfter9Months({0, 800, Day(1, 11, 2023)});
+    Loans()->UpdateLoanData();
+
+    const auto expectFigures = [&] {
+        EXPECT_EQ(Page()->GetDirectors()->GetItem(0), LineOf(ames));
+        EXPECT_TRUE(LineOf(retired)->GetReadOnly());
+        EXPECT_EQ(Page()->NumberOfItemsWithData(), 2u);
+
+        // 10,000 at 32.5% and 24,000 at 33.75%, less relief on 2,000 and on 800.
+        const CCorpLoanTotals first = Page()->GetCorpLoansTotals();
+        EXPECT_EQ(first.GetTaxBeforeRelief(LOAN_TOTAL_WHOLE), 3'250 + 8'100);
+        EXPECT_EQ(first.GetTaxDue(LOAN_TOTAL_WHOLE), 11'350 - 650 - 270);
+        EXPECT_EQ(first.GetTotalCarriedForward(), 28'000 + 3'200);
+
+        const CCorpLoanTotals second = Page(CTAP_SECOND)->GetCorpLoansTotals();
+        EXPECT_EQ(second.GetTotalBroughtForward(), 31'200);
+        EXPECT_EQ(second.GetTaxDue(LOAN_TOTAL_WHOLE), 1'350);
+        EXPECT_FALSE(Page(CTAP_THIRD));
+        EXPECT_EQ(ReportOf(*Loans()), (Report{{"Ames", 32'000}, {"Bell", 7'000}, {"Ames Trust", 3'200}}));
+    };
+    expectFigures();
+
+    const auto saved = Loans();
+    const auto savedPage = Page();
+    ASSERT_TRUE(saved->EnsurePersisted());
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+    ASSERT_NE(Loans(), saved);
+    ASSERT_NE(Page(), savedPage);
+    expectFigures();
+
+    period = nextPeriod;
+    ASSERT_TRUE(Loans()->BringForward(saved));
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    Restart();
+    EXPECT_EQ(LineOf(ames)->GetBroughtForward().GetValue(), 32'000);
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTotalBroughtForward(), 35'200);
+    EXPECT_FALSE(Page()->RequiredCT600A());
+}
+
+TEST_F(BringForwardTest, ParticipantsAreMatchedByReference) {
+    const KOMA_INT_REF owing = AddTrust("Owing"), settled = AddTrust("Settled"), gone = AddTrust("Gone");
+    Participants()->AddNewItem(owing)->SetLoanOutstanding(500);
+    Participants()->AddNewItem(settled);
+    Participants()->AddNewItem(gone);
+    Lend("Unreferenced", 300);
+    EXPECT_FALSE(Participants()->AddNewItem(owing));
+    EXPECT_EQ(ReportOf(*Loans()), (Report{{"Owing", 500}, {"Settled", 0}, {"Gone", 0}}));
+
+    const auto next = CreateCorpLoanParticipantCollection(client, period, CTAP_SECOND);
+    for (const KOMA_INT_REF& reference : {settled, AddTrust("New"), KOMA_INT_REF(3, 99)}) {
+        next->AddNewItem(reference)->SetBroughtForward(77);
+    }
+    next->BringForward({}, true);
+    EXPECT_EQ(next->GetCorpLoansTotals().GetTotalBroughtForward(), 231);
+
+    next->BringForward(Participants(), false);
+    Report lines;
+    for (const auto& line : *next) lines.emplace_back(line->GetName(), line->GetBroughtForward().GetValue());
+    EXPECT_EQ(lines, (Report{{"Settled", 0}, {"New", 0}, {"", 77}, {"Owing", 500}}));
+}
+
+TEST_F(BringForwardTest, AnOverwriteStaysUnlessItIsReset) {
+    StartCompany(Day(1, 1, 2023), Day(30, 6, 2024));
+    const Director ames = AddDirector("Ames");
+    Post(ames, Day(1, 6, 2023), 900);
+    const auto later = LineOf(ames, CTAP_SECOND);
+    later->SetBroughtForward(LoanAmount::Overwritten(50));
+
+    Loans()->UpdateLoanData();
+    EXPECT_EQ(later->GetBroughtForward().GetValue(), 50);
+    Page(CTAP_SECOND)->BringForward(Page(), true);
+    EXPECT_EQ(later->GetBroughtForward(), LoanAmount(900));
+
+    Page()->GetDirectors()->Remove(ames.involvementNo);
+    Loans()->UpdateLoanData();
+    EXPECT_EQ(later->GetBroughtForward(), LoanAmount(0));
+}
+
+TEST_F(BringForwardTest, AMissingPageBreaksTheChain) {
+    Participants()->AddNewItem(AddTrust("Owing"))->SetLoanOutstanding(500);
+    const auto third = CreateCorpLoan(client, period, CTAP_THIRD);
+    ASSERT_TRUE(third->EnsurePopulated());
+    Loans()->SetCorpLoanForCTAP(CTAP_THIRD, third);
+    Loans()->UpdateLoanData();
+    EXPECT_FALSE(third->HasData());
+
+    const auto noPeriod = Broker::GetCorpLoansCollection(client, period + 1);
+    EXPECT_FALSE(noPeriod->IsPopulated());
+    EXPECT_FALSE(noPeriod->BringForward(Loans()));
+    EXPECT_FALSE(Loans()->BringForward(noPeriod));
+    EXPECT_FALSE(Loans()->BringForward({}));
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation

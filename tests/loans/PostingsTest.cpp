@@ -1,0 +1,163 @@
+#include <taxation/corptax/ExchangeRate.h>
+#include <taxation/loans/PostingDirectorLoanCollection.h>
+
+#include <tests/loans/LoanFixture.h>
+
+#include <cstring>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+constexpr DOVU_ACCOUNT kBroughtForward{728, 1};
+constexpr long kMark = CPostingRecord::kRefersToPreviousPeriod;
+constexpr long kJune = Day(1, 6, 2023);
+
+class PostingsTest : public LoanTest {
+protected:
+    double Outstanding(const Director& director) const { return LineOf(director)->GetLoanOutstanding().GetValue(); }
+
+    std::vector<double> Amounts(const Director& director) const {
+        std::vector<double> amounts;
+        for (const auto& posting : LineOf(director)->GetPostingCollection()) amounts.push_back(posting.get_amount());
+        return amounts;
+    }
+};
+
+TEST_F(PostingsTest, ADirectorHasThePeriodsPostingsOnTheirOwnLoanAccounts) {
+    const Director ames = AddDirector("Ames"), bell = AddDirector("Bell");
+    Post(ames, Day(31, 12, 2022), 1);
+    Post(ames, Day(1, 1, 2023), 2);
+    Post(ames, Day(31, 12, 2023), 3, {730, 25});
+    Post(ames, Day(1, 1, 2024), 4);
+    Post(ames, kJune, 5, {727, 6});
+    Post(ames, kJune, 6, {729, 2});
+    Post(bell, kJune, 7);
+    AddPosting({AddBusiness({}), ames.person, {727, 2}, kJune, 8});
+    EXPECT_THAT(Amounts(ames), testing::ElementsAre(2, 3));
+}
+
+TEST_F(PostingsTest, TheLedgersFieldsAndThePeriodsEntryAreHandedOn) {
+    const Director ames = AddDirector("Ames");
+    const long entry = AddPostingEntry(client, period);
+    NewPosting entered{client, ames.person, {727, 3}, kJune, -12.34, std::string(300, 'n')};
+    std::memcpy(entered.details.doc_mnemonic, "JNLS", 4);
+    std::memcpy(entered.details.vat_desc, "Zero", 4);
+    entered.details.de_account = {692, 1};
+    entered.details.flags = 5;
+    entered.details.list_vat = 1.5;
+    entered.details.sector_activity_order_num = 9;
+    const long number = AddPosting(entered);
+
+    const auto postings = Broker::GetPostingDirectorLoanCollection(client, period, ames.person, 0);
+    EXPECT_EQ(postings->GetPostingEntry(), static_cast<unsigned long>(entry));
+    ASSERT_THAT(postings->GetCollection(), testing::SizeIs(1));
+    const CPostingRecord& posting = postings->GetCollection()[0];
+    EXPECT_EQ(posting.get_number(), number);
+    EXPECT_EQ(posting.get_narrative(), std::string(250, 'n'));
+    EXPECT_EQ(posting.get_doc_mnemonic(), "JNL");
+    EXPECT_EQ(posting.get_vat_desc(), "Zero");
+    EXPECT_EQ(posting.get_de_account(), (DOVU_ACCOUNT{692, 1}));
+    EXPECT_EQ(posting.get_flags(), 5);
+    EXPECT_EQ(posting.get_list_vat(), 1.5);
+    EXPECT_EQ(posting.get_sector_activity_order_num(), 9);
+
+    EXPECT_FALSE(Broker::GetPostingDirectorLoanCollection(client, period + 1, ames.person, 0)->IsPopulated());
+    EXPECT_EQ(ap_update_account_posting_flags(client.InternalId(), 0, number + 1, 0), 0);
+}
+
+TEST_F(PostingsTest, OnlyACreditBroughtForwardCountsAndItComesFirst) {
+    const Director inCredit = AddDirector("Ames"), inDebit = AddDirector("Bell"), lender = AddDirector("Cole");
+    for (const auto& [director, opening] : {std::pair(inCredit, -300), {inDebit, 300}, {lender, -5'000}}) {
+        Post(director, kJune, 1'000);
+        Post(director, Day(1, 1, 2023), opening, kBroughtForward);
+        Post(director, Day(1, 1, 2023), 100, {727, 1});
+    }
+    EXPECT_THAT(Amounts(inCredit), testing::ElementsAre(-300, 100, 1'000));
+    EXPECT_EQ(Outstanding(inCredit), 800);
+    EXPECT_EQ(Outstanding(inDebit), 1'000);
+    EXPECT_EQ(Outstanding(lender), 0);
+}
+
+TEST_F(PostingsTest, InASplitCTAPACreditBroughtForwardMeetsTheLaterLoansFirst) {
+    const struct {
+        double broughtForward, before, from, preSplit, postSplit;
+    } cases[] = {
+        {-100, 300, 200, 300, 100}, {-200, 300, 200, 300, 0}, {-350, 300, 200, 150, 0},
+        {-900, 300, 200, 0, 0},     {-100, 300, 0, 200, 0},   {-100, 300, -50, 150, 0},
+        {400, 300, 200, 300, 200},  {0, 300, -50, 300, 0},    {0, -300, 200, 0, 200},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        StartCompany(Day(1, 1, 2022), Day(31, 12, 2022));
+        const Director ames = AddDirector("Ames");
+        Post(ames, Day(1, 1, 2022), row.broughtForward, kBroughtForward);
+        Post(ames, Day(5, 4, 2022), row.before);
+        Post(ames, Day(6, 4, 2022), row.from);
+        EXPECT_EQ(LineOf(ames)->GetLoanOutstandingPreSplit().GetValue(), row.preSplit);
+        EXPECT_EQ(Outstanding(ames), row.postSplit);
+    }
+}
+
+TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {
+    const Director ames = AddDirector("Ames");
+    Post(ames, kJune, 1'001);
+    for (const auto& [rate, pounds] : {std::pair(2.0, 501), {1.25, 801}, {0, 1'001}, {-2, 1'001}}) {
+        const auto exchange = Broker::GetExchangeRate(client, period, CTAP_FIRST);
+        exchange->SetExchangeRate(rate);
+        ASSERT_TRUE(exchange->EnsurePersisted());
+        Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+        EXPECT_EQ(Outstanding(ames), pounds) << rate;
+        ASSERT_TRUE(Loans()->EnsurePersisted());
+    }
+}
+
+TEST_F(PostingsTest, ThePreviousPeriodMarkHoldsOnlyOnALaterCreditAndSurvivesASave) {
+    const Director ames = AddDirector("Ames");
+    Post(ames, Day(1, 1, 2023), -100, kBroughtForward);
+    Post(ames, kJune, 1'000);
+    Post(ames, kJune, -400);
+    EXPECT_EQ(Outstanding(ames), 500);
+    for (auto& posting : LineOf(ames)->GetPostingCollection()) posting.set_flags(kMark | 1);
+    EXPECT_EQ(Outstanding(ames), 900);
+
+    RefuseWrites("LedgerPosting", "row.amount = -400");
+    EXPECT_FALSE(Loans()->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    EXPECT_EQ(Sql("SELECT sum(flags) FROM LedgerPosting"), "0");
+    AllowWrites("LedgerPosting");
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+
+    EXPECT_EQ(Sql("SELECT flags FROM LedgerPosting ORDER BY Number"), "1\n1\n33554433");
+    Restart();
+    EXPECT_EQ(Outstanding(ames), 900);
+}
+
+TEST_F(PostingsTest, NeitherTheNextPeriodNorAnEarlierTermOfOfficeUndoesAMark) {
+    const Director ames = AddDirector("Ames", 1, Day(1, 1, 2023));
+    AddInvolvement({client, ames.person, Day(1, 1, 2015), Day(31, 12, 2018), 2});
+    Post(ames, kJune, -400);
+    const auto next = Broker::GetCorpLoansCollection(client, AddAccountPeriod(client, Day(31, 12, 2024)));
+
+    LineOf(ames)->GetPostingCollection().at(0).set_flags(kMark);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    ASSERT_TRUE(next->EnsurePersisted());
+    Restart();
+    EXPECT_TRUE(LineOf(ames)->GetPostingCollection().at(0).IsRefersToPreviousPeriodSet());
+}
+
+TEST_F(PostingsTest, ClearDirectorPostingsBringsInNewPostingsAndDirectors) {
+    const Director ames = AddDirector("Ames");
+    Post(ames, kJune, 1'000);
+    const auto held = LineOf(ames);
+    Post(ames, kJune, 200);
+    const Director bell = AddDirector("Bell");
+    EXPECT_EQ(Outstanding(ames), 1'000);
+
+    EXPECT_TRUE(Broker::clearDirectorPostings(client));
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 405);
+    EXPECT_TRUE(LineOf(bell));
+    EXPECT_EQ(held->GetLoanOutstanding().GetValue(), 1'000);
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation

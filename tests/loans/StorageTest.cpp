@@ -1,0 +1,166 @@
+#include <taxation/loans/CorpLoanDBAccessLegacy.h>
+#include <taxation/platform/Transaction.h>
+
+#include <tests/loans/LoanFixture.h>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+const std::string kDirectors = "Corporations_CT600_A_LOAN_Director";
+const std::string kParticipants = "Corporations_CT600_A_LOAN_Participant";
+
+class LoanStorageTest : public LoanTest {
+protected:
+    static LoanAmount Typed(double amount, double calculated) {
+        LoanAmount typed = LoanAmount::Overwritten(amount);
+        typed.SetCalculatedValue(calculated);
+        return typed;
+    }
+
+    static void FillDistinct(CCorpLoanParticipant& line) {
+        line.SetBroughtForward(Typed(1, 2));
+        line.SetLoanOutstanding(Typed(3, 4));
+        line.SetLoanOutstandingPreSplit(Typed(5, 6));
+        line.SetRepaymentWithin9Months({7, 8, 9});
+        line.SetRepaymentAfter9Months({10, 11, 12});
+        line.SetRepaymentWithin9MonthsPreSplit({13, 14, 15});
+        line.SetRepaymentAfter9MonthsPreSplit({16, 17, 18});
+    }
+
+    /// The columns of the one line in the table, from the sequence on.
+    std::string StoredLine(const std::string& table) {
+        const std::string key = Sql("SELECT BusinessNumber, AccountPeriod, CTAPNumber, RecordType FROM " + table);
+        return Sql("SELECT * FROM " + table).substr(key.size() + 1);
+    }
+
+    std::string StoredNames() { return Sql("SELECT Sequence, CT600_A_Loan_Participant_Name FROM " + kParticipants); }
+};
+
+TEST_F(LoanStorageTest, EveryFigureOfASplitPageRoundTrips) {
+    StartCompany(Day(1, 1, 2022), Day(31, 12, 2022));
+    const Director ames = AddDirector("Ames");
+    Post(ames, Day(1, 1, 2022), 6);
+    Post(ames, Day(1, 6, 2022), 4);
+    const auto director = LineOf(ames);
+    const auto participant = Lend("A client no longer", 0);
+    participant->SetParticipantRef({ClientKind::Trust, 99});
+    FillDistinct(*director);
+    FillDistinct(*participant);
+    Page()->SetReleasedDuringReturnPeriod(true);
+    Page()->SetTotalLoansOutstanding(Typed(19, 20));
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_EQ(StoredLine(kDirectors),
+              "1|1|2.0|1.0|1|4.0|3.0|1|7.0|8.0|9|10.0|11.0|12|6.0|5.0|1|13.0|14.0|15|16.0|17.0|18");
+
+    Restart();
+    EXPECT_EQ(*LineOf(ames), *director);
+    // A participant's overwritten loans come back as plain amounts.
+    EXPECT_NE(*Participants()->GetItem(0), *participant);
+    participant->SetLoanOutstanding(3);
+    participant->SetLoanOutstandingPreSplit(5);
+    EXPECT_EQ(*Participants()->GetItem(0), *participant);
+    EXPECT_TRUE(Page()->GetReleasedDuringReturnPeriod());
+    EXPECT_EQ(Page()->GetTotalLoansOutstanding(), LoanAmount::Overwritten(19));
+}
+
+TEST_F(LoanStorageTest, ARefusedWriteOrDeleteUndoesTheSaveAndASecondAttemptCompletesIt) {
+    for (const char* refused :
+         {"row.Sequence = 2", "row.Sequence = 4", "row.CT600_A_Loan_Participant_Name = 'Later'"}) {
+        SCOPED_TRACE(refused);
+        Sql("DELETE FROM " + kParticipants);
+        StartCompany(Day(1, 1, 2023), Day(30, 6, 2024));
+        for (const char* name : {"A", "B", "C"}) Lend(name, 100);
+        ASSERT_TRUE(Loans()->EnsurePersisted());
+
+        Participants()->Remove(2);
+        EXPECT_EQ(Lend("D", 100)->GetSequenceNumber(), 4);
+        Page(CTAP_SECOND)->GetOtherParticipants()->AddNewItem()->SetName("Later");
+        RefuseWrites(kParticipants, refused);
+        EXPECT_FALSE(Loans()->EnsurePersisted());
+        EXPECT_FALSE(Loans()->Persist());
+        EXPECT_THAT(TakeReports(), testing::SizeIs(2));
+        EXPECT_EQ(StoredNames(), "1|A\n2|B\n3|C");
+        EXPECT_EQ(Participants()->GetNewSequenceNo(), 5);
+
+        AllowWrites(kParticipants);
+        EXPECT_TRUE(Loans()->EnsurePersisted());
+        EXPECT_EQ(StoredNames(), "1|A\n3|C\n4|D\n1|Later");
+        EXPECT_EQ(Participants()->GetNewSequenceNo(), 2);
+    }
+}
+
+TEST_F(LoanStorageTest, ALineThatCannotBeStoredFailsThePeriodsSave) {
+    const counted_ptr withoutStrategy(new CCorpLoanParticipant(client, period, CTAP_FIRST, 1));
+    Participants()->Add(withoutStrategy);
+    EXPECT_FALSE(Loans()->EnsurePersisted());
+    Participants()->Remove(1);
+    EXPECT_FALSE(Loans()->EnsurePersisted());
+}
+
+TEST_F(LoanStorageTest, ACollectionMayGoBeforeTheHostsSaveCommits) {
+    Lend("A", 100);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_TRUE(Save([&] {
+        const auto clone = Loans()->Clone();
+        clone->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants()->Remove(1);
+        return clone->EnsurePersisted();
+    }));
+    EXPECT_EQ(StoredNames(), "");
+}
+
+TEST_F(LoanStorageTest, ADirectorsLineGoesWithTheInvolvementButNotWithAFailedRead) {
+    const Director ames = AddDirector("Ames"), bell = AddDirector("Bell");
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+
+    BreakTable("Involvements_Default");
+    Broker::clearDirectorPostings(client);
+    const auto unread = Loans();
+    EXPECT_FALSE(unread->IsPopulated());
+    MendTable("Involvements_Default");
+    EXPECT_FALSE(unread->Clone()->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(Sql("SELECT count(*) FROM " + kDirectors), "2");
+
+    Sql("DELETE FROM Involvements_Default WHERE Involvement_no = " + std::to_string(ames.involvementNo));
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+    EXPECT_FALSE(LineOf(ames));
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT Sequence FROM " + kDirectors), std::to_string(bell.involvementNo));
+}
+
+TEST_F(LoanStorageTest, ACloneSharesNoLineAndCanBeAssignedBackAndSaved) {
+    const Director ames = AddDirector("Ames");
+    Post(ames, Day(1, 6, 2023), 900);
+    Lend("A", 100);
+    Lend("B", 200);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+
+    const auto clone = Loans()->Clone();
+    EXPECT_TRUE(clone->IsPopulated());
+    const auto page = clone->GetCorpLoanForCTAP(CTAP_FIRST);
+    page->GetDirectors()->GetItem(0)->SetRepaymentWithin9Months({400, 0, 0});
+    page->GetOtherParticipants()->GetItemBySequence(2)->SetLoanOutstanding(250);
+    page->GetOtherParticipants()->Remove(1);
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTotalCarriedForward(), 1'200);
+
+    *Loans() = *clone;
+    page->Clear();
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTotalCarriedForward(), 750);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    Restart();
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTotalCarriedForward(), 750);
+}
+
+TEST_F(LoanStorageTest, AssignmentGivesAStrategyOnlyToAnObjectThatHasNone) {
+    const auto legacy = CreateCorpLoanLegacy(client, period, CTAP_FIRST);
+    *legacy = *Page();
+    EXPECT_FALSE(legacy->EnsurePersisted());
+
+    CCorpLoan bare;
+    EXPECT_FALSE(bare.EnsurePopulated());
+    bare = *Page();
+    EXPECT_TRUE(bare.EnsurePersisted());
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation
