@@ -118,6 +118,8 @@ bool CAccountPeriodCollection::Populate() {
     m_periods.clear();
     std::vector<qper_BAP> records;
     m_type == ALL_PERIODS ? GetAllBAP(records) : GetAllAnnualBAP(records);
+    // Without the trading dates the first period would get a wrong start.
+    if (!records.empty() && !CTaxBusinessObjectBroker::GetTradingDates(m_client)->IsPopulated()) return false;
     PopulateFromBAPCollection(records);
     m_readFromStore = true;
     return true;

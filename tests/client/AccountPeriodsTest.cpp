@@ -45,6 +45,17 @@ TEST_F(AccountPeriodsTest, EachPeriodFollowsTheLastOneKept) {
     EXPECT_EQ(Broker::GetAccountPeriodsAll(client)->GetAccountPeriod(second)->GetStartDate(), Day(1, 7, 2021));
 }
 
+TEST_F(AccountPeriodsTest, ThereAreNoneWhileTheTradingDatesCannotBeRead) {
+    BreakTable("BusinessBase");
+    const auto periods = Broker::GetAccountPeriods(client);
+    EXPECT_FALSE(periods->IsPopulated());
+    EXPECT_EQ(periods->Size(), 0);
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+
+    MendTable("BusinessBase");
+    EXPECT_EQ(Broker::GetAccountPeriods(client)->GetAccountPeriod(first)->GetStartDate(), Day(1, 3, 2020));
+}
+
 TEST_F(AccountPeriodsTest, Lookups) {
     const auto periods = Broker::GetAccountPeriods(client);
     EXPECT_EQ(periods->GetAccountPeriodByDate(Day(31, 12, 2020))->GetPeriodRecNo(), first);
