@@ -37,7 +37,10 @@ public:
     counted_ptr<CAssetAddition> GetAdditions(int index) const { return HandleAt(m_additions, index); }
     std::vector<counted_ptr<CAssetAddition>> GetAssetAdditions() const { return m_additions; }
 
-    void Add(counted_ptr<CAssetAddition> addition) { m_additions.push_back(std::move(addition)); }
+    /// An empty handle adds nothing.
+    void Add(counted_ptr<CAssetAddition> addition) {
+        if (addition) m_additions.push_back(std::move(addition));
+    }
     void Clear() { m_additions.clear(); }
 
 private:

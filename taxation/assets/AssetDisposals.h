@@ -40,7 +40,10 @@ public:
     counted_ptr<CAssetDisposal> GetDisposals(int index) const { return HandleAt(m_disposals, index); }
     std::vector<counted_ptr<CAssetDisposal>> GetAssetDisposals() const { return m_disposals; }
 
-    void Add(counted_ptr<CAssetDisposal> disposal) { m_disposals.push_back(std::move(disposal)); }
+    /// An empty handle adds nothing.
+    void Add(counted_ptr<CAssetDisposal> disposal) {
+        if (disposal) m_disposals.push_back(std::move(disposal));
+    }
     void Clear() { m_disposals.clear(); }
 
 private:
