@@ -33,26 +33,24 @@ bool CDOVUBaseDAO::Read(int) {
         Detail::EmptyColumns(*this);
         return false;
     }
-    m_origin = std::move(key);
+    m_origin = std::make_shared<RecordKey>(std::move(key));
     return true;
 }
 
 bool CDOVUBaseDAO::Update() {
     FixRecordType();
-    const bool written = Save([this] {
+    return Save([this] {
         Detail::Table& table = TableOf(*this);
-        if (m_origin) {
-            const RecordKey key = Detail::KeyOf(*this);
-            if (key != *m_origin) {
-                if (table.Contains(key)) return false;
-                table.Delete(*m_origin);
-            }
+        if (m_origin && Detail::KeyOf(*this) != *m_origin) {
+            if (table.Contains(Detail::KeyOf(*this))) return false;
+            table.Delete(*m_origin);
+            const auto from = m_origin;
+            MarkAsRead();
+            Detail::Store::Instance().IfUndone([from, to = m_origin] { *to = *from; });
         }
         table.Write(*this);
         return true;
     });
-    if (written && m_origin) MarkAsRead();
-    return written;
 }
 
 bool CDOVUBaseDAO::Delete() {
@@ -66,7 +64,7 @@ bool CDOVUBaseDAO::Delete() {
 }
 
 void CDOVUBaseDAO::MarkAsRead() {
-    m_origin = Detail::KeyOf(*this);
+    m_origin = std::make_shared<RecordKey>(Detail::KeyOf(*this));
 }
 
 void CDOVUBaseDAQuery::ExecuteQuery(QueryOperator match, int, int limit) {

@@ -6,7 +6,7 @@
 #include <concepts>
 #include <list>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,7 +73,9 @@ protected:
     virtual void FixRecordType() {}
 
 private:
-    std::optional<RecordKey> m_origin;
+    /// The key under which the record is stored; null unless it was read. Shared with the running save,
+    /// which puts it back if it undoes a move.
+    std::shared_ptr<RecordKey> m_origin;
 };
 
 enum QueryOperator : int {

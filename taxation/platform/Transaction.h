@@ -24,13 +24,15 @@ DOVU_API bool Save(const std::function<bool()>& writes);
 
 /// Runs `action` once the running save has committed, and never if it is undone; at once when no
 /// save is running. Of the actions that share a non-empty `tag`, only the first is kept.
+/// An action must not throw.
 DOVU_API void AfterCommit(std::function<void()> action, std::string tag = {});
 
 /// Fails the running save and every open `ReadScope`, as a storage fault would.
 DOVU_API void NoteFault();
 
 /// While one is open, all reads see the database as it was at the first of them, so that a page
-/// spread over several records never shows half of another process's save.
+/// spread over several records never shows half of another process's save. A save inside the
+/// scope ends that view, and the reads after it share a new one.
 class DOVU_API ReadScope {
 public:
     ReadScope();

@@ -3,7 +3,13 @@
 
 #include <tests/support/Fixture.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -101,6 +107,24 @@ TEST_F(StoreTest, ARecordThatWasReadMovesToItsNewKey) {
     EXPECT_EQ(Rows(), "2|20.0\n3|10.0\n4|0.0");
 }
 
+TEST_F(StoreTest, AMoveThatWasUndoneCanBeTriedAgain) {
+    ASSERT_TRUE(Write(1, 10));
+    auto record = At(1);
+    ASSERT_TRUE(record.Read());
+    RefuseWrites("Sample", "row.Line = 9");
+
+    EXPECT_FALSE(Save([&] {
+        for (const long line : {2, 3}) {
+            record.SetLine(line);
+            EXPECT_TRUE(record.Update());
+        }
+        return Write(9, 90);
+    }));
+    EXPECT_THAT(TakeReports(), SizeIs(1));
+    EXPECT_TRUE(record.Update());
+    EXPECT_EQ(Rows(), "3|10.0");
+}
+
 TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
     ASSERT_TRUE(Write(10, 0) && Write(9, 0) && At<CMarkerDAO>(50).Update() && At<CMarkerDAO>(1, 2).Update());
     const auto lines = [](CSampleDAQuery& query, QueryOperator match, int limit) {
@@ -130,6 +154,11 @@ TEST_F(StoreTest, AnOlderDatabaseGainsWhatItLacks) {
     ASSERT_TRUE(record.Read());
     EXPECT_EQ(record.GetAmount(), 10);
     EXPECT_TRUE(At<CMarkerDAO>(1).Update());
+
+    Sql("ALTER TABLE Sample DROP COLUMN Amount");
+    Restart();
+    EXPECT_TRUE(Write(2, 20));
+    EXPECT_EQ(Rows(), "1|0.0\n2|20.0");
 }
 
 TEST_F(StoreTest, AFaultAnywhereUndoesTheWholeSave) {
@@ -162,6 +191,45 @@ TEST_F(StoreTest, NothingIsWrittenAfterTheDatabaseHasUndoneASaveItself) {
     }));
     EXPECT_THAT(TakeReports(), SizeIs(2));
     EXPECT_EQ(Rows(), "");
+}
+
+TEST_F(StoreTest, ACommitThatFailsIsAFailedSave) {
+    ASSERT_TRUE(Write(1, 10));
+    InAnotherProcess([&] {
+        const bool opened = At(1).Read();
+        const rlimit fullDisk{0, 0};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+
+        bool written = false, committed = false;
+        const bool saved = Save([&] {
+            AfterCommit([&] { committed = true; });
+            return written = Write(1, 99);
+        });
+        return opened && written && !saved && !committed && TakeReports().size() == 1;
+    });
+    EXPECT_EQ(Rows(), "1|10.0");
+}
+
+TEST_F(StoreTest, AProcessThatEndsInsideASaveLeavesNoneOfIt) {
+    ASSERT_TRUE(Write(1, 10));
+    InAnotherProcess([] {
+        Save([]() -> bool { std::_Exit(Write(1, 99) && Write(2, 99) ? EXIT_SUCCESS : EXIT_FAILURE); });
+        return false;
+    });
+    EXPECT_TRUE(Write(3, 30));
+    EXPECT_EQ(Rows(), "1|10.0\n3|30.0");
+}
+
+TEST_F(StoreTest, ProcessesThatStartTogetherShareOneDatabaseAndNoIds) {
+    constexpr int kProcesses = 4, kClientsEach = 10;
+    for (int process = 0; process < kProcesses; ++process) {
+        if (fork() != 0) continue;
+        for (int client = 0; client < kClientsEach; ++client) AddBusiness({});
+        std::_Exit(EXIT_SUCCESS);
+    }
+    for (int process = 0; process < kProcesses; ++process) wait(nullptr);
+    EXPECT_EQ(Sql("SELECT count(*), max(Business_no) FROM BusinessBase"), "40|40");
 }
 
 TEST_F(StoreTest, AnExceptionUndoesASaveButAFalseResultDoesNot) {

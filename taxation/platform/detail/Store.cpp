@@ -111,19 +111,18 @@ void Store::EnterSave() {
 bool Store::LeaveSave() {
     if (--m_saveDepth > 0) return !SaveFaulted();
 
-    const auto actions = std::exchange(m_afterCommit, {});
+    const auto afterCommit = std::exchange(m_afterCommit, {});
+    const auto ifUndone = std::exchange(m_ifUndone, {});
     m_afterCommitTags.clear();
     try {
         if (!SaveFaulted()) Commit();
     } catch (const StorageError& error) {
         Report(error);
     }
-    if (SaveFaulted()) {
-        Rollback();
-        return false;
-    }
-    for (const auto& action : actions) action();
-    return true;
+    const bool committed = !SaveFaulted();
+    if (!committed) Rollback();
+    for (const auto& action : committed ? afterCommit : ifUndone) action();
+    return committed;
 }
 
 void Store::AfterCommit(std::function<void()> action, std::string tag) {

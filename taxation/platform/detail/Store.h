@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Dovu::Platform::Detail {
@@ -36,6 +37,8 @@ public:
     /// Commits or undoes the outermost save. False when the save has met a fault.
     bool LeaveSave();
     void AfterCommit(std::function<void()> action, std::string tag);
+    /// Runs `action` if the running save is undone. Actions run in the order in which they were given.
+    void IfUndone(std::function<void()> action) { m_ifUndone.push_back(std::move(action)); }
 
     void EnterRead() { ++m_readDepth; }
     void LeaveRead() noexcept;
@@ -75,6 +78,7 @@ private:
     std::uint64_t m_faultsBeforeSave = 0;
     std::vector<std::function<void()>> m_afterCommit;
     std::set<std::string> m_afterCommitTags;
+    std::vector<std::function<void()>> m_ifUndone;
 };
 
 }  // namespace Dovu::Platform::Detail
