@@ -1,8 +1,7 @@
 #include <taxation/platform/Configuration.h>
 #include <taxation/platform/RecordFile.h>
 #include <taxation/platform/Transaction.h>
-
-#include <algorithm>
+#include <taxation/platform/detail/OpenFile.h>
 
 namespace Dovu::Platform {
 namespace {
@@ -51,9 +50,7 @@ bool RecordFile::Do(int operation) {
 }
 
 void RecordFile::StartRecordWithKey() {
-    if (!IsOpen()) return;
-    std::fill_n(m_handle->record, m_layout.recordLength, 0);
-    std::copy_n(m_handle->key, std::min(m_layout.keyLength, m_layout.recordLength), m_handle->record);
+    if (IsOpen()) static_cast<Detail::OpenFile*>(m_handle)->StartRecordWithKey();
 }
 
 bool RecordFile::Put(const FieldEntry* fields) {

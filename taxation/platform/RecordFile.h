@@ -82,7 +82,7 @@ public:
         ((std::memcpy(next, &values, sizeof values), next += sizeof values), ...);
     }
 
-    /// Empties the record buffer and starts it with the key, ready for an insert.
+    /// Empties the record buffer and puts the key in its place there, ready for an insert.
     void StartRecordWithKey();
 
     /// A value of the key or the record buffer; 0 when it lies outside.

@@ -65,5 +65,12 @@ TEST_F(FileViewTest, WritingAFieldKeepsTheOtherColumns) {
     EXPECT_EQ(Sql("SELECT Involved_id, Date_started, END_DATE, AC_ORDER FROM Involvements_Default"), "2|100|250|7");
 }
 
+TEST_F(FileViewTest, ANewRecordGetsItsKeyWhereTheRecordHoldsIt) {
+    RecordFile file(kInvolvements, "test");
+    file.SetKey(KOMA_INT_REF(ClientKind::Business, 8), kDirectorOrPartner, int32_t{5});
+    ASSERT_TRUE(file.Put(&kEndOfFields));
+    EXPECT_EQ(Sql("SELECT Business_id, Type, Involvement_no, Involved_id FROM Involvements_Default"), "8|2|5|0");
+}
+
 }  // namespace
 }  // namespace Dovu::BusinessRules::Taxation

@@ -21,6 +21,12 @@ std::size_t Extent(const Numbers& numbers) {
     return extent;
 }
 
+/// 0 for a column that the buffer does not hold.
+std::int64_t ValueIn(const unsigned char* buffer, const Numbers& numbers, std::string_view column) {
+    const auto number = std::ranges::find(numbers, column, &FileView::Number::column);
+    return number == numbers.end() ? 0 : number->place.Get(buffer);
+}
+
 template <class Function>
 void WithInteger(CDOVUBaseDAO& stored, const char* column, Function function) {
     WithColumn(stored, column, [&]<class Value>(Value& value) {
@@ -82,7 +88,7 @@ private:
             const counted_ptr<CDOVUBaseDAO> candidate(recordClass->make());
             if (!candidate->FixedTypeColumn()) {
                 general = candidate;
-            } else if (FixedType(*candidate) == InRecordBuffer(candidate->FixedTypeColumn())) {
+            } else if (FixedType(*candidate) == ValueIn(record, m_view.record, candidate->FixedTypeColumn())) {
                 return candidate;
             }
         }
@@ -95,11 +101,6 @@ private:
         return type;
     }
 
-    std::int64_t InRecordBuffer(std::string_view column) const {
-        const auto number = std::ranges::find(m_view.record, column, &FileView::Number::column);
-        return number == m_view.record.end() ? 0 : number->place.Get(record);
-    }
-
     void FillBuffers(CDOVUBaseDAO& stored) override {
         CopyOut(stored, m_view.key, key);
         CopyOut(stored, m_view.record, record);
@@ -109,6 +110,10 @@ private:
         for (const FileView::Number& number : m_view.record) {
             WithInteger(stored, number.column, [&](std::int64_t& value) { value = number.place.Get(record); });
         }
+    }
+
+    void CopyKeyToRecord() override {
+        for (const auto& [place, column] : m_view.record) place.Put(record, ValueIn(key, m_view.key, column));
     }
 
     template <class Function>

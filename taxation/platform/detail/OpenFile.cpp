@@ -59,6 +59,11 @@ int OpenFile::Find(Comparison comparison) {
     return FileStatus::Ok;
 }
 
+void OpenFile::StartRecordWithKey() {
+    std::ranges::fill(m_record, 0);
+    CopyKeyToRecord();
+}
+
 void OpenFile::StartNewRecord() {
     m_current = NewRecord();
     m_currentIsStored = false;
@@ -83,7 +88,7 @@ int OpenFile::Update() {
 // key that is taken.
 int OpenFile::Write() {
     if (!m_current->Update()) return FileStatus::DuplicateKey;
-    m_current->MarkAsRead();
+    if (!m_currentIsStored) m_current->MarkAsRead();
     m_currentIsStored = true;
     return FileStatus::Ok;
 }

@@ -44,6 +44,8 @@ public:
     bool AllocateBuffers(int recordLength, int keyLength);
 
     int Find(Comparison comparison);
+    /// Empties the record buffer and gives it the key of the key buffer.
+    void StartRecordWithKey();
     void StartNewRecord();
     int Insert();
     int Update();
@@ -74,6 +76,7 @@ private:
     /// The buffers are zeros on entry.
     virtual void FillBuffers(CDOVUBaseDAO& stored) = 0;
     virtual void TakeRecordBuffer(CDOVUBaseDAO& stored) = 0;
+    virtual void CopyKeyToRecord() = 0;
 
     /// The variable is zeros on entry.
     virtual void ReadField(CDOVUBaseDAO& stored, const FieldEntry& field) = 0;

@@ -143,6 +143,10 @@ private:
         Entry(stored).SetSortKey(SortKey(record, m_inRecord));
     }
 
+    void CopyKeyToRecord() override {
+        for (std::size_t i = 0; i < m_inKey.size(); ++i) m_inRecord[i].Put(record, m_inKey[i].Get(key));
+    }
+
     void ReadField(CDOVUBaseDAO& stored, const FieldEntry& field) override {
         Fill(field, Unpack(Entry(stored).GetFields())[field.id]);
     }
