@@ -4,8 +4,9 @@ namespace Dovu::BusinessRules::Taxation {
 
 // The codes in an asset's record on which the law turns.
 
-/// The value of a flag character that is set.
+/// The values of a flag character. One that was never answered is neither.
 inline constexpr char kFlagSet = 'Y';
+inline constexpr char kFlagClear = 'N';
 
 /// An asset's pool type.
 namespace AssetPool {

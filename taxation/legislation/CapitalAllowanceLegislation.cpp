@@ -76,11 +76,6 @@ const Regime& RegimeOf(long companyType) {
     return companyType == CompanyType::LimitedCompany ? kCorporationTax : kIncomeTax;
 }
 
-bool IsPartnershipOrSoleTrade(int companyType) {
-    return companyType == CompanyType::Partnership || companyType == CompanyType::SoleTrade ||
-           companyType == CompanyType::LimitedLiabilityPartnership;
-}
-
 const Regime& AIARegimeOf(int companyType) {
     return IsPartnershipOrSoleTrade(companyType) ? kIncomeTax : kCorporationTax;
 }

@@ -31,6 +31,12 @@ inline constexpr short LimitedCharity = 8;
 inline constexpr short UnincorporatedCharity = 9;
 }  // namespace CompanyType
 
+/// Whether the business pays income tax, through its partners or its proprietor.
+constexpr bool IsPartnershipOrSoleTrade(int companyType) {
+    return companyType == CompanyType::Partnership || companyType == CompanyType::SoleTrade ||
+           companyType == CompanyType::LimitedLiabilityPartnership;
+}
+
 /// Whether a business with this base is resident outside the UK.
 constexpr bool IsNonResidentBase(long businessBase) {
     return businessBase >= 2 && businessBase <= 4;

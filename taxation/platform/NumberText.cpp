@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace Dovu::Platform {
@@ -9,6 +10,9 @@ namespace {
 
 /// Room for a sign, the whole part of the largest double and a point.
 constexpr std::size_t kLongestWholePart = std::numeric_limits<double>::max_exponent10 + 3;
+
+/// The smallest double is about 5e-324.
+constexpr std::size_t kLongestFraction = 324;
 
 std::string NumberText(double value, std::chars_format format, int precision) {
     precision = std::max(precision, 0);
@@ -21,6 +25,11 @@ std::string NumberText(double value, std::chars_format format, int precision) {
 
 std::string FixedText(double value, int decimals) {
     return NumberText(value, std::chars_format::fixed, decimals);
+}
+
+std::string ExactText(double value) {
+    char text[kLongestWholePart + kLongestFraction];
+    return {text, std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr};
 }
 
 std::string GeneralText(double value, int significantDigits) {

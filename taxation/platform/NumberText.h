@@ -13,6 +13,9 @@ namespace Dovu::Platform {
 /// put a figure through `nqround` first where the half matters.
 DOVU_API std::string FixedText(double value, int decimals);
 
+/// The shortest text without an exponent that reads back as the same value.
+DOVU_API std::string ExactText(double value);
+
 /// As printf's %.6g, for six digits: no trailing zeros, and an exponent where the digits don't suffice.
 DOVU_API std::string GeneralText(double value, int significantDigits);
 
