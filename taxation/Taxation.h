@@ -3,9 +3,22 @@
 // Everything a host needs. The business objects are in Dovu::BusinessRules::Taxation, and opening that
 // namespace also brings in the record classes and the platform layer.
 
+#include <taxation/assets/AIAAllocation.h>
+#include <taxation/assets/AIALimitCalculation.h>
+#include <taxation/assets/Asset.h>
 #include <taxation/assets/AssetAdditions.h>
+#include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/AssetDisposals.h>
+#include <taxation/assets/AssetFactory.h>
 #include <taxation/assets/AssetFlags.h>
+#include <taxation/assets/AssetImportExport.h>
+#include <taxation/assets/AssetPeriod.h>
+#include <taxation/assets/AssetPeriodCollection.h>
+#include <taxation/assets/CO2Limits.h>
+#include <taxation/assets/CapitalAllowancesAssetProperties.h>
+#include <taxation/assets/CapitalAllowancesCalculation.h>
+#include <taxation/assets/ClaimsForCapitalAllowances.h>
+#include <taxation/assets/WDACalculation.h>
 #include <taxation/client/AccountPeriods.h>
 #include <taxation/client/Business.h>
 #include <taxation/client/ChartMappings.h>
@@ -130,6 +143,7 @@
 #include <taxation/platform/String.h>
 #include <taxation/platform/Transaction.h>
 #include <taxation/platform/VariableData.h>
+#include <taxation/platform/records/AssetRecords.h>
 #include <taxation/platform/records/BusinessRecords.h>
 #include <taxation/platform/records/BusinessTaxAPRecords.h>
 #include <taxation/platform/records/ChargesAllowancesRecords.h>

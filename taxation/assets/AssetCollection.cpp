@@ -1,0 +1,212 @@
+#include <taxation/assets/AssetCollection.h>
+#include <taxation/assets/AssetPeriodCollection.h>
+#include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/assets/detail/AssetIndex.h>
+#include <taxation/assets/detail/RestrictedCars.h>
+#include <taxation/legislation/AssetGroup.h>
+#include <taxation/platform/BusinessInformation.h>
+#include <taxation/platform/Postings.h>
+#include <taxation/platform/Transaction.h>
+
+#include <algorithm>
+#include <array>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+void ForEachStoredAsset(const KOMA_INT_REF& client, const std::string& chart, const auto& visit) {
+    CFixedAssetDAQuery query;
+    query.SetBus_recno(client.InternalId());
+    query.SetRecord_type(CFixedAsset_assetDAO::kRecordType);
+    query.SetChartName(chart);
+    query.ExecuteQuery();
+    for (CFixedAsset_assetDAO* record : query.ResultsOf<CFixedAsset_assetDAO>()) visit(*record);
+}
+
+long DayBought(const CAsset& asset) {
+    return asset.GetPurchase_date().day_number();
+}
+
+/// Takes each asset's key once, so that the comparisons don't chase handles all over the heap.
+void SortBy(std::vector<counted_ptr<CAsset>>& assets, const auto& keyOf) {
+    using Keyed = std::pair<decltype(keyOf(*assets.front())), counted_ptr<CAsset>>;
+    std::vector<Keyed> keyed;
+    keyed.reserve(assets.size());
+    for (auto& asset : assets) {
+        const auto key = keyOf(*asset);
+        keyed.emplace_back(key, std::move(asset));
+    }
+    std::ranges::stable_sort(keyed, {}, &Keyed::first);
+    std::ranges::transform(keyed, assets.begin(), [](Keyed& entry) { return std::move(entry.second); });
+}
+
+}  // namespace
+
+counted_ptr<CAssetCollection> CAssetCollection::Create(const KOMA_INT_REF& client, long periodStart, long) {
+    return counted_ptr(new CAssetCollection(client, periodStart));
+}
+
+counted_ptr<CAsset> CAssetCollection::GetAsset(long group, long assetNo) const {
+    const auto found =
+        std::ranges::find(m_assets, AssetKey(group, assetNo), [](const auto& asset) { return KeyOf(*asset); });
+    return found == m_assets.end() ? counted_ptr<CAsset>() : *found;
+}
+
+void CAssetCollection::Add(counted_ptr<CAsset> asset) {
+    if (asset) m_assets.push_back(std::move(asset));
+}
+
+long CAssetCollection::GetNextFreeAssetNumber(long group) const {
+    long highest = 0;
+    for (const auto& asset : m_assets) {
+        if (asset->GetGroup() == group) highest = std::max(highest, asset->GetAssetNo());
+    }
+    return highest + 1;
+}
+
+void CAssetCollection::SortByGroupNumber() {
+    if (IsPopulated()) SortBy(m_assets, [](const CAsset& asset) { return KeyOf(asset); });
+}
+
+void CAssetCollection::SortByDateOfPurchase() {
+    if (IsPopulated()) SortBy(m_assets, [](const CAsset& asset) { return std::pair(DayBought(asset), KeyOf(asset)); });
+}
+
+void CAssetCollection::SortByGroupNumberByDateOfPurchase(bool descending) {
+    if (!IsPopulated()) return;
+    SortBy(m_assets, [descending](const CAsset& asset) {
+        return std::array{asset.GetGroup(), descending ? -DayBought(asset) : DayBought(asset), asset.GetAssetNo()};
+    });
+}
+
+void CAssetCollection::SortByCarsAndNonCarsByPurchaseDate() {
+    SortBy(m_assets, [](const CAsset& asset) { return std::pair(asset.GetGroup() == kCarsGroup, DayBought(asset)); });
+}
+
+double CAssetCollection::GetAIAClaimedForShortLifeAssets(counted_ptr<CAssetPeriodCollection> assetPeriods,
+                                                         const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
+                                                         long ctap, long multipleTradeID) const {
+    if (!assetPeriods) return 0;
+    const AssetIndex index(*this);
+    double total = 0;
+    for (const auto& record : *assetPeriods) {
+        const CAsset* asset = index.Find(KeyOf(*record));
+        if (!asset || (multipleTradeID != 0 && asset->GetMultipleTradeID() != multipleTradeID)) continue;
+        const double aia = record->ShortLifeAIA(asset, static_cast<int>(ctap), start, end);
+        total += record->HasPrivateUse() ? record->PrivateShareOf(aia) : aia;
+    }
+    return total;
+}
+
+double CAssetCollection::GetAIAClaimedForShortLifeAssets(const KOMA_INT_REF& client, const std::string& chart,
+                                                         long periodRecNo, const qdt_DATE_VALUE& start,
+                                                         const qdt_DATE_VALUE& end, long ctap,
+                                                         long multipleTradeID) const {
+    return GetAIAClaimedForShortLifeAssets(Broker::GetAssetPeriodCollection(client, chart, periodRecNo), start, end,
+                                           ctap, multipleTradeID);
+}
+
+bool CAssetCollection::HasAssetsQualifyingAsECAForFreeports() const {
+    return std::ranges::any_of(m_assets, [](const auto& asset) { return asset->IsECAFreeportAsset(); });
+}
+
+void CAssetCollection::FixCarsWithIncorrectWDAFlags() {
+    if (!HasCarsWithIncorrectWDAFlags()) return;
+    RepairRecords([this](CFixedAsset_assetDAO& record) {
+        const AssetKey key(record.GetGroup(), record.GetAsset_recno());
+        const bool wrongFYA100 = m_found.wrongFYA100.contains(key), wrongPool = m_found.wrongPool.contains(key);
+        if (wrongFYA100) record.SetFYA100Flag(kFlagClear);
+        if (wrongPool) record.SetPool_type(AssetPool::SpecialRate);
+        return wrongFYA100 || wrongPool;
+    });
+}
+
+void CAssetCollection::ClearNewFlagFromAnyAssetsCreatedInFAR() {
+    if (!m_found.newAssets) return;
+    RepairRecords([](CFixedAsset_assetDAO& record) {
+        const long flags = record.GetAdditionalFlags();
+        record.SetAdditionalFlags(flags & ~AssetOption::NewInRegister);
+        return record.GetAdditionalFlags() != flags;
+    });
+}
+
+void CAssetCollection::RepairRecords(const std::function<bool(CFixedAsset_assetDAO&)>& repair) {
+    const bool saved = Save([&] {
+        bool written = true;
+        if (const auto chart = ChartIdOf(m_client.InternalId())) {
+            ForEachStoredAsset(m_client, *chart, [&](CFixedAsset_assetDAO& record) {
+                if (repair(record)) written &= record.Update();
+            });
+        }
+        return written;
+    });
+    if (saved) EnsurePopulated(true);
+}
+
+void CAssetCollection::Clear() {
+    m_assets.clear();
+    SetPopulated(false);
+}
+
+bool CAssetCollection::Populate() {
+    const int companyType = BusinessInformationOf(m_client).companyType;
+    const auto chart = ChartIdOf(m_client.InternalId());
+    if (!chart) return true;
+
+    m_found = {};
+    RestrictedCars restrictedCars(m_client, m_periodStart, *chart);
+    ForEachStoredAsset(m_client, *chart, [&](const CFixedAsset_assetDAO& record) {
+        CAsset& asset = *m_assets.emplace_back(CAsset::Create(companyType, m_client));
+        asset.Load(record);
+        CheckNewCapitalAllowanceAssetsFromFAR(asset);
+        CheckForImportedAssets(asset);
+        CheckMotorVehicleWDA(asset, restrictedCars);
+    });
+    return true;
+}
+
+void CAssetCollection::CheckNewCapitalAllowanceAssetsFromFAR(const CAsset& asset) {
+    m_found.newAssets |= asset.GetIsNewAssetCreatedInFAR();
+}
+
+void CAssetCollection::CheckForImportedAssets(const CAsset& asset) {
+    m_found.importedAssets |= asset.GetAssetWasImportedFromCSV();
+}
+
+void CAssetCollection::CheckMotorVehicleWDA(const CAsset& asset, RestrictedCars& restrictedCars) {
+    if (asset.GetFYA100Flag() == kFlagSet && asset.IsCarPurchasedAfter2015WithCO2OverLowerLimit()) {
+        m_found.wrongFYA100.insert(KeyOf(asset));
+    }
+    if (asset.IsCarInGeneralPoolWithCO2OutsideOfLimits()) m_found.wrongPool.insert(KeyOf(asset));
+    if (!HasMotorVehiclesNeedingWDARecalculation()) m_found.restrictedCars = restrictedCars.Contains(asset);
+}
+
+bool CAssetCollection::Persist() {
+    // The assets' event waits for the commit, so the list stands still during the walk.
+    return Save([this] {
+        bool stored = true;
+        for (const auto& asset : m_assets) stored &= asset->Persist();
+        return stored;
+    });
+}
+
+counted_ptr<CAssetGroupChangeValidation> CAssetGroupChangeValidation::Create() {
+    return counted_ptr(new CAssetGroupChangeValidation);
+}
+
+bool CAssetGroupChangeValidation::IsValidToChangeGroup(const KOMA_INT_REF& client, const std::string& chart,
+                                                       long periodRecNo, long group, long assetNo) const {
+    return GuardedRead([&] {
+        const auto periods = Broker::GetAccountPeriods(client);
+        for (const auto& period : *periods) {
+            Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, chart, period->GetPeriodRecNo());
+        }
+        return std::ranges::none_of(*periods, [&](const auto& period) {
+            const long other = period->GetPeriodRecNo();
+            return other != periodRecNo &&
+                   Broker::GetAssetPeriodCollection(client, chart, other)->GetAssetPeriod(group, assetNo);
+        });
+    });
+}
+
+}  // namespace Dovu::BusinessRules::Taxation

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <taxation/assets/Asset.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Dovu::BusinessRules::Taxation {
+
+class CAssetPeriodCollection;
+class RestrictedCars;
+
+/// A client's fixed-asset register: the assets of its chart, read in order of group and number.
+///
+/// The broker's register is read again, in place, whenever one of the client's assets has been stored.
+/// That loses its order and any unsaved changes, so store several assets through the register.
+class DOVU_API CAssetCollection final : public CBusinessObjectBase {
+public:
+    /// The cars are checked against their allowances in the period of account that holds `periodStart`.
+    /// The period's end has no effect.
+    static counted_ptr<CAssetCollection> Create(const KOMA_INT_REF& client, long periodStart, long periodEnd);
+
+    long GetNumberOfAssets() const { return static_cast<long>(m_assets.size()); }
+    auto begin() const { return m_assets.begin(); }
+    auto end() const { return m_assets.end(); }
+
+    /// An empty handle when there is no such asset.
+    counted_ptr<CAsset> GetAsset(long index) const { return HandleAt(m_assets, index); }
+    counted_ptr<CAsset> GetAsset(long group, long assetNo) const;
+
+    /// Appends; an empty handle is ignored.
+    void Add(counted_ptr<CAsset> asset);
+
+    /// One more than the group's highest number: gaps are not filled.
+    long GetNextFreeAssetNumber(long group) const;
+
+    /// These three do nothing unless the register is populated. Ties go by group and number.
+    void SortByGroupNumber();
+    void SortByDateOfPurchase();
+    void SortByGroupNumberByDateOfPurchase(bool descending);
+
+    /// The cars group comes last. This one sorts any register.
+    void SortByCarsAndNonCarsByPurchaseDate();
+
+    /// The AIA of a CTAP, 1 to 4, on the assets that were bought from `start` to `end` and are neither
+    /// pooled nor given 100%. Where an asset has a private factor, its AIA is multiplied by that and
+    /// rounded to pounds. A trade of 0 is every trade.
+    double GetAIAClaimedForShortLifeAssets(counted_ptr<CAssetPeriodCollection> assetPeriods,
+                                           const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, long ctap,
+                                           long multipleTradeID) const;
+    double GetAIAClaimedForShortLifeAssets(const KOMA_INT_REF& client, const std::string& chart, long periodRecNo,
+                                           const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, long ctap,
+                                           long multipleTradeID) const;
+
+    bool HasAssetsQualifyingAsECAForFreeports() const;
+
+    // What the last read found. `Add` and `Clear` leave these as they are.
+
+    bool HasImportedAssets() const { return m_found.importedAssets; }
+    bool HasNewCapitalAllowanceAssetsFromFAR() const { return m_found.newAssets; }
+    bool HasMotorVehiclesNeedingWDARecalculation() const {
+        return m_found.restrictedCars || HasCarsWithIncorrectWDAFlags();
+    }
+    bool HasCarsWithIncorrectWDAFlags() const { return !m_found.wrongFYA100.empty() || !m_found.wrongPool.empty(); }
+
+    // Each of the next two is one save, after which the register is read again. One that fails is
+    // reported and changes nothing.
+
+    /// Takes the 100% allowance from cars above the lower CO2 limit, and moves those above the upper
+    /// limit from the general to the special-rate pool.
+    void FixCarsWithIncorrectWDAFlags();
+    void ClearNewFlagFromAnyAssetsCreatedInFAR();
+
+    /// A header and a line for each asset, which `CAssetImportExport` reads back.
+    std::string GetCSVExportString() const;
+
+    /// Also resets `IsPopulated`.
+    void Clear() override;
+    /// Appends the stored assets. True, with nothing changed, for a client without a chart.
+    bool Populate() override;
+    /// Stores every asset, in one save; true only if all were stored. It deletes none.
+    bool Persist() override;
+
+protected:
+    virtual bool Delete() { return false; }
+
+private:
+    struct Findings {
+        bool newAssets = false;
+        bool importedAssets = false;
+        bool restrictedCars = false;
+        std::set<AssetKey> wrongFYA100;
+        std::set<AssetKey> wrongPool;
+    };
+
+    CAssetCollection(const KOMA_INT_REF& client, long periodStart) : m_client(client), m_periodStart(periodStart) {}
+
+    void CheckNewCapitalAllowanceAssetsFromFAR(const CAsset& asset);
+    void CheckForImportedAssets(const CAsset& asset);
+    void CheckMotorVehicleWDA(const CAsset& asset, RestrictedCars& restrictedCars);
+
+    /// Writes back each stored asset that `repair` changes and gives true for.
+    void RepairRecords(const std::function<bool(CFixedAsset_assetDAO&)>& repair);
+
+    KOMA_INT_REF m_client;
+    qdt_DATE_VALUE m_periodStart;
+    std::vector<counted_ptr<CAsset>> m_assets;
+    Findings m_found;
+};
+
+/// Tells a host's dialog whether an asset may move to another group.
+class DOVU_API CAssetGroupChangeValidation final : public CStatelessObject {
+public:
+    static counted_ptr<CAssetGroupChangeValidation> Create();
+
+    /// True when the asset has no record in any other period of account; false also when a read fails.
+    /// It has the broker read the client's register and asset periods again.
+    bool IsValidToChangeGroup(const KOMA_INT_REF& client, const std::string& chart, long periodRecNo, long group,
+                              long assetNo) const;
+
+private:
+    CAssetGroupChangeValidation() = default;
+};
+
+}  // namespace Dovu::BusinessRules::Taxation

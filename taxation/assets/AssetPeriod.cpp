@@ -1,0 +1,334 @@
+#include <taxation/assets/AssetCollection.h>
+#include <taxation/assets/AssetPeriod.h>
+#include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/corptax/CorpTaxAccountPeriods.h>
+#include <taxation/platform/Transaction.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+constexpr int kCTAPs = CCTAPEnumerationSupport::MAX_NUMBER_OF_CTAPS;
+constexpr int kWholePeriod = 1;
+
+bool IsCTAP(int ctap) {
+    return ctap >= 1 && ctap <= kCTAPs;
+}
+
+double OfCTAP(int ctap, const std::array<double, kCTAPs>& amounts) {
+    return IsCTAP(ctap) ? amounts[static_cast<std::size_t>(ctap - 1)] : 0;
+}
+
+int PositionOf(CTAPNo ctap) {
+    return static_cast<int>(CCTAPEnumerationSupport::CTAPEnumToNumericValue(ctap));
+}
+
+bool HasFYA50(const CAsset& asset) {
+    return asset.IsFYA50Asset() || asset.IsFullExpensingFYA50Asset();
+}
+
+}  // namespace
+
+counted_ptr<CAssetPeriod> CAssetPeriod::Create(
+    const KOMA_INT_REF& client, const std::string& chart, long periodRecNo, long group, long assetNo, double wdvBf,
+    double wda, char addFlag, double addValue, char dispFlag, double disp, char transToPool, double pte, long ptef1,
+    long ptef2, double wdaCtap1, double wdaCtap2, double wdaCtap3, double wdaCtap4, double addCtap1, double addCtap2,
+    double addCtap3, double addCtap4, double valueBf, double depreciation, double valueCf, double loanRepaid,
+    double farWda1, double farWda2, int transCtap, short flags, int environFriend, double addfya100, double fya100,
+    double aia, double aiaCtap1, double aiaCtap2, double aiaCtap3, double aiaCtap4, char appliesAtTenPercent) {
+    const counted_ptr period(new CAssetPeriod(client, chart, periodRecNo, group, assetNo));
+    period->m_Wdv_bf = wdvBf;
+    period->m_Wda = wda;
+    period->m_Add_flag = addFlag;
+    period->m_Add_value = addValue;
+    period->m_Disp_flag = dispFlag;
+    period->m_Disp = disp;
+    period->m_Trans_to_pool = transToPool;
+    period->m_Pte = pte;
+    period->m_Ptef1 = ptef1;
+    period->m_Ptef2 = ptef2;
+    period->m_Wda_ctap1 = wdaCtap1;
+    period->m_Wda_ctap2 = wdaCtap2;
+    period->m_Wda_ctap3 = wdaCtap3;
+    period->m_Wda_ctap4 = wdaCtap4;
+    period->m_Add_ctap1 = addCtap1;
+    period->m_Add_ctap2 = addCtap2;
+    period->m_Add_ctap3 = addCtap3;
+    period->m_Add_ctap4 = addCtap4;
+    period->m_Value_bf = valueBf;
+    period->m_Depreciation = depreciation;
+    period->m_Value_cf = valueCf;
+    period->m_Loan_repaid = loanRepaid;
+    period->m_Far_wda1 = farWda1;
+    period->m_Far_wda2 = farWda2;
+    period->m_Trans_ctap = transCtap;
+    period->m_Flags = flags;
+    period->m_Environ_friend = environFriend;
+    period->m_Addfya100 = addfya100;
+    period->m_Fya100 = fya100;
+    period->m_Aia = aia;
+    period->m_Aia_ctap1 = aiaCtap1;
+    period->m_Aia_ctap2 = aiaCtap2;
+    period->m_Aia_ctap3 = aiaCtap3;
+    period->m_Aia_ctap4 = aiaCtap4;
+    period->m_appliesAtTenPercent = appliesAtTenPercent;
+    return period;
+}
+
+void CAssetPeriod::Load(const CAssetPeriod_DefaultDAO& record) {
+    LoadFields(record);
+    m_appliesAtTenPercent = record.GetApplies_at_ten_percent();
+}
+
+void CAssetPeriod::Clear() {
+    ClearFields();
+    m_appliesAtTenPercent = '\0';
+}
+
+counted_ptr<CBrokerAccountPeriod> CAssetPeriod::GetAccountPeriod() const {
+    return Broker::GetAccountPeriods(m_client)->GetAccountPeriod(m_periodRecNo);
+}
+
+counted_ptr<CAssetCollection> CAssetPeriod::GetRegister() const {
+    const auto period = GetAccountPeriod();
+    if (!period) return {};
+    return Broker::GetAssetCollection(m_client, period->GetStartDate(), period->GetEndDate(), false);
+}
+
+counted_ptr<CAsset> CAssetPeriod::GetAsset() const {
+    const auto assets = GetRegister();
+    return assets ? assets->GetAsset(m_groupNo, m_assetNo) : counted_ptr<CAsset>();
+}
+
+counted_ptr<CCorpTaxAccountPeriod> CAssetPeriod::GetCTAP(int ctap) const {
+    return Broker::GetCorpTaxAccountPeriodCollection(m_client, m_periodRecNo)
+        ->GetCTAP(CCTAPEnumerationSupport::NumericValueToCTAPEnum(ctap));
+}
+
+bool CAssetPeriod::AssetIs(bool (CAsset::*test)() const) const {
+    const auto asset = GetAsset();
+    return asset && (*asset.*test)();
+}
+
+bool CAssetPeriod::WasBoughtInThisPeriod(const CAsset& asset) const {
+    return asset.WasPurchasedInAccountPeriod(GetAccountPeriod());
+}
+
+double CAssetPeriod::GetWDAForCTAP(int ctap) const {
+    return OfCTAP(ctap, {m_Wda_ctap1, m_Wda_ctap2, m_Wda_ctap3, m_Wda_ctap4});
+}
+
+double CAssetPeriod::GetAdditionsForCTAP(int ctap) const {
+    return OfCTAP(ctap, {m_Add_ctap1, m_Add_ctap2, m_Add_ctap3, m_Add_ctap4});
+}
+
+double CAssetPeriod::GetAiaForCTAP(int ctap) const {
+    return OfCTAP(ctap, {m_Aia_ctap1, m_Aia_ctap2, m_Aia_ctap3, m_Aia_ctap4});
+}
+
+double CAssetPeriod::GetAddition(int kind, int ctap) const {
+    return kind == kWholePeriod ? m_Add_value : GetAdditionsForCTAP(ctap);
+}
+
+bool CAssetPeriod::DoesAdditionExist() const {
+    return AnyNonZero({m_Add_value, m_Add_ctap1, m_Add_ctap2, m_Add_ctap3, m_Add_ctap4});
+}
+
+double CAssetPeriod::GetWDVBFForCTAP(int ctap) const {
+    if (!IsCTAP(ctap) || (ctap > 1 && WasSoldBefore(ctap))) return 0;
+    double value = m_Wdv_bf;
+    for (int earlier = 1; earlier < ctap; ++earlier) {
+        value += GetAdditionsForCTAP(earlier) - GetWDAForCTAP(earlier) - GetAiaForCTAP(earlier);
+    }
+    return value;
+}
+
+bool CAssetPeriod::WasSoldBefore(int ctap) const {
+    if (m_Disp_flag == '\0') return false;
+    const auto asset = GetAsset();
+    if (!asset || asset->GetDisposal_date().is_empty()) return false;
+    const auto dates = GetCTAP(ctap);
+    return dates && asset->GetDisposal_date().day_number() < dates->GetStartDate();
+}
+
+bool CAssetPeriod::GetIsDisposalInCTAP(int ctap) const {
+    if (m_Disp_flag == '\0') return false;
+    const auto asset = GetAsset();
+    const auto dates = GetCTAP(ctap);
+    return asset && dates && dates->IsInPeriod(asset->GetDisposal_date().day_number());
+}
+
+double CAssetPeriod::Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
+    return AssetIs(&CAsset::IsSuperDeductionAsset) ? Law()->GetSuperDeductionRate(start, end) / 100 : 1;
+}
+
+double CAssetPeriod::CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const {
+    const double uplift = Uplift(start, end);
+    return m_Wda + m_Disp * uplift - m_Wdv_bf - m_Add_value * uplift;
+}
+
+double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
+    const int position = PositionOf(ctap);
+    const auto dates = GetCTAP(position);
+    const double uplift =
+        dates ? Uplift(qdt_DATE_VALUE(dates->GetStartDate()), qdt_DATE_VALUE(dates->GetEndDate())) : 1;
+    return GetWDAForCTAP(position) + m_Disp * uplift - GetWDVBFForCTAP(position) -
+           GetAdditionsForCTAP(position) * uplift;
+}
+
+double CAssetPeriod::Allowance(CTAPNo ctap) const {
+    if (!GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
+    const double balance = GetChargeOrAllowance(ctap);
+    return IsPositive(balance) ? 0 : std::abs(balance);
+}
+
+double CAssetPeriod::Charge(CTAPNo ctap) const {
+    if (!GetIsDisposalInCTAP(PositionOf(ctap))) return 0;
+    const double balance = GetChargeOrAllowance(ctap);
+    return IsPositive(balance) ? balance : 0;
+}
+
+double CAssetPeriod::GetSuperDeductionAllow(CTAPNo ctap) const {
+    return AssetIs(&CAsset::IsSuperDeductionAsset) ? Allowance(ctap) : 0;
+}
+
+double CAssetPeriod::GetSuperDeductionCharges(CTAPNo ctap) const {
+    return AssetIs(&CAsset::IsSuperDeductionAsset) ? Charge(ctap) : 0;
+}
+
+double CAssetPeriod::GetFullExpensingFYA100Allow(CTAPNo ctap) const {
+    return AssetIs(&CAsset::IsFullExpensingFYA100Asset) ? Allowance(ctap) : 0;
+}
+
+double CAssetPeriod::GetFullExpensingFYA100Charges(CTAPNo ctap) const {
+    return AssetIs(&CAsset::IsFullExpensingFYA100Asset) ? Charge(ctap) : 0;
+}
+
+bool CAssetPeriod::IsOtherAsset() const {
+    const auto asset = GetAsset();
+    return asset && (!asset->HasBoxOnCT600() || (HasFYA50(*asset) && !WasBoughtInThisPeriod(*asset)));
+}
+
+double CAssetPeriod::GetOtherAllow(CTAPNo ctap) const {
+    return IsOtherAsset() ? Allowance(ctap) : 0;
+}
+
+double CAssetPeriod::GetOtherCharges(CTAPNo ctap) const {
+    return IsOtherAsset() ? Charge(ctap) : 0;
+}
+
+double CAssetPeriod::GetPrivateFactor() const {
+    return m_Ptef1 != 0 && m_Ptef2 != 0 ? static_cast<double>(m_Ptef1) / static_cast<double>(m_Ptef2) : m_Pte / 100;
+}
+
+bool CAssetPeriod::HasPrivateUse() const {
+    return nqdoubcmp(GetPrivateFactor(), 0) != 0;
+}
+
+double CAssetPeriod::PrivateShareOf(double amount) const {
+    return WholePounds(amount * GetPrivateFactor());
+}
+
+double CAssetPeriod::LessPrivateShare(double amount) const {
+    return HasPrivateUse() ? WholePounds(amount - PrivateShareOf(amount)) : amount;
+}
+
+double CAssetPeriod::ShortLifeAIA(const CAsset* asset, int ctap, const qdt_DATE_VALUE& start,
+                                  const qdt_DATE_VALUE& end) const {
+    if (!asset || !asset->GetWasAssetPurchasedInPeriod(start, end) || asset->GetPooled_flag() == kFlagSet) return 0;
+    if (asset->GetEnvironFriendFlag() == kFlagSet || asset->GetFYA100Flag() == kFlagSet) return 0;
+    const double aia = GetAiaForCTAP(ctap);
+    return IsPositive(aia) ? aia : 0;
+}
+
+double CAssetPeriod::GetAIAWithPrivateUse(int ctap, qdt_DATE_VALUE start, qdt_DATE_VALUE end) const {
+    return LessPrivateShare(ShortLifeAIA(GetAsset().get(), ctap, start, end));
+}
+
+char CAssetPeriod::AppliesAtTenPercent(const CAsset* asset) const {
+    const bool forced =
+        asset && (asset->GetForceAssetAllowanceAt10Percent() || (HasFYA50(*asset) && WasBoughtInThisPeriod(*asset)));
+    return forced ? kFlagSet : m_appliesAtTenPercent;
+}
+
+bool CAssetPeriod::HasWDA(const CAsset* asset, bool atSpecialRate) const {
+    return asset && asset->GetCAexclude_flag() != kFlagSet && IsPositive(m_Wda) &&
+           (AppliesAtTenPercent(asset) == kFlagSet) == atSpecialRate;
+}
+
+bool CAssetPeriod::WasAssetPurchasedInPeriodAndWDACalculated() const {
+    const auto asset = GetAsset();
+    return asset && !WasBoughtInThisPeriod(*asset) && (IsPositive(m_Wda) || m_Disp_flag == kFlagSet);
+}
+
+bool CAssetPeriod::WasAssetPurchardInPeriodAndNoFYA() const {
+    const auto asset = GetAsset();
+    return asset && WasBoughtInThisPeriod(*asset) &&
+           (asset->GetNoFYAFlag() == kFlagSet || Law()->IsInPeriodWithoutFYA(asset->GetPurchase_date()));
+}
+
+bool CAssetPeriod::WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA() const {
+    const qdt_DATE_VALUE carRules = LawDate(CA2009TRADESSTARTDATE);
+    const auto asset = GetAsset();
+    return asset && asset->GetPurchase_date() < carRules && asset->IsExpensiveCar(carRules) && IsPositive(m_Wda);
+}
+
+bool CAssetPeriod::GetIsAssetAllowanceAt20Percent() const {
+    const auto asset = GetAsset();
+    if (!asset || asset->IsPatentAndLicences() || asset->IsRate100()) return false;
+    if (asset->GetIsAssetNotAllowanceAt20PercentDueToMotorRules()) return false;
+    return WasAssetPurchasedInPeriodAndWDACalculated() || WasAssetPurchardInPeriodAndNoFYA() ||
+           asset->GetIsAssetAllowanceAt20PercentDueToMotorRules() ||
+           WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA();
+}
+
+bool CAssetPeriod::GetIsAssetInPatentsAndLicenses() const {
+    return AssetIs(&CAsset::IsPatentAndLicences);
+}
+
+bool CAssetPeriod::SetGroup(int group, int assetNo) {
+    return Save([&] {
+        CAssetPeriod_DefaultDAO record;
+        record.SetChart_id(m_chart);
+        record.SetPeriod_recno(m_periodRecNo);
+        record.SetGroup_no(m_groupNo);
+        record.SetAsset_no(m_assetNo);
+        if (!record.Read()) return false;
+        if (group == m_groupNo && assetNo == m_assetNo) return true;
+        record.SetGroup_no(group);
+        record.SetAsset_no(assetNo);
+        return record.Update();
+    });
+}
+
+bool CAssetPeriod::SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex) {
+    const auto move = [&](CFixedAssetBaseDAO* record) {
+        record->SetGroup(group);
+        record->SetAsset_recno(assetNo);
+        record->SetPolicy_index(policyIndex);
+        return record->Update();
+    };
+    return Save([&] {
+        CFixedAssetDAQuery query;
+        query.SetBus_recno(m_client.InternalId());
+        query.SetChartName(m_chart);
+        query.SetGroup(m_groupNo);
+        query.SetAsset_recno(m_assetNo);
+        bool written = true;
+        for (const short type : CFixedAssetBaseDAO::kAssociatedTypes) {
+            query.SetRecord_type(type);
+            query.ExecuteQuery();
+            written &= std::ranges::all_of(query.ResultsOf<CFixedAssetBaseDAO>(), move);
+        }
+        return written;
+    });
+}
+
+bool CAssetPeriod::SetAssociatedVOKFKeys(int policyIndex) {
+    return SetAssociatedVOKFKeys(static_cast<int>(m_groupNo), static_cast<int>(m_assetNo), policyIndex);
+}
+
+}  // namespace Dovu::BusinessRules::Taxation

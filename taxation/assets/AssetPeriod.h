@@ -1,0 +1,203 @@
+#pragma once
+
+#include <taxation/assets/Asset.h>
+#include <taxation/platform/CTAPNo.h>
+
+#include <string>
+#include <utility>
+
+namespace Dovu::BusinessRules::Taxation {
+
+class CAssetCollection;
+class CCorpTaxAccountPeriod;
+
+/// Pounds. `Wdv_bf` is the written-down value brought forward, `Wda` the writing-down allowance, `Add`
+/// the additions and `Disp` the disposal value. Private use is `Ptef1` over `Ptef2`, or `Pte` per cent.
+/// `Value_bf`, `Depreciation` and `Value_cf` are the figures of the accounts.
+#define ASSET_PERIOD_FIELDS(FIELD) \
+    FIELD(double, Wdv_bf)          \
+    FIELD(double, Wda)             \
+    FIELD(char, Add_flag)          \
+    FIELD(double, Add_value)       \
+    FIELD(char, Disp_flag)         \
+    FIELD(double, Disp)            \
+    FIELD(char, Trans_to_pool)     \
+    FIELD(double, Pte)             \
+    FIELD(long, Ptef1)             \
+    FIELD(long, Ptef2)             \
+    FIELD(double, Wda_ctap1)       \
+    FIELD(double, Wda_ctap2)       \
+    FIELD(double, Wda_ctap3)       \
+    FIELD(double, Wda_ctap4)       \
+    FIELD(double, Add_ctap1)       \
+    FIELD(double, Add_ctap2)       \
+    FIELD(double, Add_ctap3)       \
+    FIELD(double, Add_ctap4)       \
+    FIELD(double, Value_bf)        \
+    FIELD(double, Depreciation)    \
+    FIELD(double, Value_cf)        \
+    FIELD(double, Loan_repaid)     \
+    FIELD(double, Far_wda1)        \
+    FIELD(double, Far_wda2)        \
+    FIELD(int, Trans_ctap)         \
+    FIELD(short, Flags)            \
+    FIELD(int, Environ_friend)     \
+    FIELD(double, Addfya100)       \
+    FIELD(double, Fya100)          \
+    FIELD(double, Aia)             \
+    FIELD(double, Aia_ctap1)       \
+    FIELD(double, Aia_ctap2)       \
+    FIELD(double, Aia_ctap3)       \
+    FIELD(double, Aia_ctap4)
+
+/// The capital allowances on one asset in one period of account, and their split over its CTAPs.
+///
+/// The host stores these through `CAssetPeriod_DefaultDAO`; setters change only the object. A CTAP given
+/// as an int is 1 to 4, and any other number has no amounts. The asset is that of the broker's register:
+/// without it, or without the period, a rule that needs the asset gives false or 0.
+class DOVU_API CAssetPeriod final : public CBusinessObjectBase {
+    DOVU_FIELDS(Fields, ASSET_PERIOD_FIELDS)
+
+public:
+    static counted_ptr<CAssetPeriod> Create(const KOMA_INT_REF& client, const std::string& chart, long periodRecNo,
+                                            long group, long assetNo, double wdvBf, double wda, char addFlag,
+                                            double addValue, char dispFlag, double disp, char transToPool, double pte,
+                                            long ptef1, long ptef2, double wdaCtap1, double wdaCtap2, double wdaCtap3,
+                                            double wdaCtap4, double addCtap1, double addCtap2, double addCtap3,
+                                            double addCtap4, double valueBf, double depreciation, double valueCf,
+                                            double loanRepaid, double farWda1, double farWda2, int transCtap,
+                                            short flags, int environFriend, double addfya100, double fya100, double aia,
+                                            double aiaCtap1, double aiaCtap2, double aiaCtap3, double aiaCtap4,
+                                            char appliesAtTenPercent);
+
+    long GetGroupNo() const { return m_groupNo; }
+    void SetGroupNo(long group) { m_groupNo = group; }
+    long GetAssetNo() const { return m_assetNo; }
+    void SetAssetNo(long assetNo) { m_assetNo = assetNo; }
+
+    /// Empty handles when there is none.
+    counted_ptr<CAsset> GetAsset() const;
+    counted_ptr<CBrokerAccountPeriod> GetAccountPeriod() const;
+
+    // The figures of each CTAP
+
+    double GetWDAForCTAP(int ctap) const;
+    double GetAdditionsForCTAP(int ctap) const;
+    double GetAiaForCTAP(int ctap) const;
+
+    /// The whole period's additions when `kind` is 1; otherwise the CTAP's.
+    double GetAddition(int kind, int ctap) const;
+    double GetTotalCTAPAdditions() const { return m_Add_ctap1 + m_Add_ctap2 + m_Add_ctap3 + m_Add_ctap4; }
+    double GetTotalCTAPAIA() const { return m_Aia_ctap1 + m_Aia_ctap2 + m_Aia_ctap3 + m_Aia_ctap4; }
+    bool DoesAdditionExist() const;
+
+    /// What the earlier CTAPs leave; 0 once the asset has been sold.
+    double GetWDVBFForCTAP(int ctap) const;
+
+    /// Here, any `Disp_flag` but the zero character counts as set.
+    bool GetIsDisposalInCTAP(int ctap) const;
+
+    // Balancing. A charge is positive and an allowance negative. For a super-deduction asset, the
+    // proceeds and additions are uplifted at the rate of the period or the CTAP.
+
+    double CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
+    double GetChargeOrAllowance(CTAPNo ctap) const;
+
+    // The boxes of the return, each 0 for an asset of another kind. In the CTAP of the disposal they hold
+    // the balancing allowance or charge, as a positive amount; in any other, the allowance is the WDA.
+
+    double GetSuperDeductionAllow(CTAPNo ctap) const;
+    double GetSuperDeductionCharges(CTAPNo ctap) const;
+    double GetFullExpensingFYA100Allow(CTAPNo ctap) const;
+    double GetFullExpensingFYA100Charges(CTAPNo ctap) const;
+
+    /// For an asset with no box of its own, and for a 50% asset after the period in which it was bought.
+    double GetOtherAllow(CTAPNo ctap) const;
+    double GetOtherCharges(CTAPNo ctap) const;
+
+    /// The share of private use, as a fraction.
+    double GetPrivateFactor() const;
+
+    /// The CTAP's AIA less the private share, for an asset that was bought from `start` to `end` and is
+    /// neither pooled nor given 100%. It is rounded to pounds only where there is private use.
+    double GetAIAWithPrivateUse(int ctap, qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
+
+    // The rate of writing down. "10%" and "20%" stand for the special and the general rate.
+
+    /// 'Y' for a high-emission car, and for a 50% asset in the period in which it was bought; otherwise
+    /// the flag as it was set.
+    char GetAppliesAtTenPercent() const { return AppliesAtTenPercent(GetAsset().get()); }
+    void SetAppliesAtTenPercent(char flag) { m_appliesAtTenPercent = flag; }
+
+    bool GetIsAssetAllowanceAt20Percent() const;
+    bool GetIsAssetInPatentsAndLicenses() const;
+    bool GetHasGeneralWDA() const { return HasWDA(GetAsset().get(), false); }
+    bool GetHasSpecialWDA() const { return HasWDA(GetAsset().get(), true); }
+
+    /// Despite the name: the asset was not bought in this period, and has an allowance or a disposal in it.
+    bool WasAssetPurchasedInPeriodAndWDACalculated() const;
+    /// Hosts depend on this spelling.
+    bool WasAssetPurchardInPeriodAndNoFYA() const;
+    bool WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA() const;
+
+    // Moving the stored records when an asset changes its group or number. Each is one save and leaves
+    // the object as it is; send `EVENT_ASSETS_CHANGED` afterwards. A record never moves onto another.
+
+    /// Moves this period's record. False when there is none, or it could not be moved.
+    bool SetGroup(int group, int assetNo);
+
+    /// Moves the records that go with the asset, and gives them the depreciation policy. False when any
+    /// could not be written.
+    bool SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex);
+    bool SetAssociatedVOKFKeys(int policyIndex);
+
+    /// Keeps the key and `IsPopulated`.
+    void Clear() override;
+    bool Populate() override { return true; }
+    bool Persist() override { return false; }
+
+private:
+    // Their totals look each asset up in an index, and pass it to the members below; null for none.
+    friend class CAssetCollection;
+    friend class CAssetPeriodCollection;
+
+    CAssetPeriod(const KOMA_INT_REF& client, std::string chart, long periodRecNo, long group, long assetNo)
+        : m_client(client),
+          m_chart(std::move(chart)),
+          m_periodRecNo(periodRecNo),
+          m_groupNo(group),
+          m_assetNo(assetNo) {}
+
+    void Load(const CAssetPeriod_DefaultDAO& record);
+
+    double ShortLifeAIA(const CAsset* asset, int ctap, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
+    char AppliesAtTenPercent(const CAsset* asset) const;
+    bool HasWDA(const CAsset* asset, bool atSpecialRate) const;
+
+    bool HasPrivateUse() const;
+    double PrivateShareOf(double amount) const;
+    double LessPrivateShare(double amount) const;
+
+    counted_ptr<CAssetCollection> GetRegister() const;
+    counted_ptr<CCorpTaxAccountPeriod> GetCTAP(int ctap) const;
+    bool WasBoughtInThisPeriod(const CAsset& asset) const;
+    bool WasSoldBefore(int ctap) const;
+    bool AssetIs(bool (CAsset::*test)() const) const;
+    bool IsOtherAsset() const;
+    double Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
+    double Allowance(CTAPNo ctap) const;
+    double Charge(CTAPNo ctap) const;
+
+    KOMA_INT_REF m_client;
+    std::string m_chart;
+    long m_periodRecNo;
+    long m_groupNo;
+    long m_assetNo;
+    char m_appliesAtTenPercent = '\0';
+};
+
+inline AssetKey KeyOf(const CAssetPeriod& record) {
+    return {record.GetGroupNo(), record.GetAssetNo()};
+}
+
+}  // namespace Dovu::BusinessRules::Taxation
