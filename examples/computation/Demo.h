@@ -17,6 +17,8 @@ struct Company {
 
 // The sections of the computation, in the order shown.
 Company SetUpCompany();
+void ShowAssets(const Company& company);
+void ShowCapitalAllowances(const Company& company);
 void ShowGroupRelief(const Company& company);
 void ShowResearchCredit(const Company& company);
 void ShowTradingLosses(const Company& company);

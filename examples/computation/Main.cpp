@@ -7,6 +7,8 @@
 // short tax computation.
 int main() try {
     const Demo::Company company = Demo::SetUpCompany();
+    Demo::ShowAssets(company);
+    Demo::ShowCapitalAllowances(company);
     Demo::ShowGroupRelief(company);
     Demo::ShowResearchCredit(company);
     Demo::ShowTradingLosses(company);

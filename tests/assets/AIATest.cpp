@@ -1,0 +1,177 @@
+#include <taxation/assets/AIAAllocation.h>
+#include <taxation/assets/AIALimitCalculation.h>
+
+#include <tests/support/Fixture.h>
+
+#include <array>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using CompanyType::LimitedCompany;
+using CompanyType::Partnership;
+
+struct Period {
+    int companyType;
+    qdt_DATE_VALUE start, end;
+};
+
+constexpr Period kNoChange{LimitedCompany, Date(1, 1, 2017), Date(31, 12, 2017)};
+constexpr Period kRise{LimitedCompany, Date(1, 7, 2018), Date(30, 6, 2019)};
+constexpr Period kFall{LimitedCompany, Date(1, 7, 2015), Date(30, 6, 2016)};
+constexpr Period kTwoChanges{LimitedCompany, Date(1, 3, 2012), Date(28, 2, 2013)};
+constexpr Period kLongWithTwoChanges{Partnership, Date(1, 1, 2012), Date(30, 6, 2013)};
+
+counted_ptr<CAIALimitCalculation> Calculator() {
+    return Broker::GetAIALimitCalculation();
+}
+
+double LimitOf(const Period& p, const counted_ptr<CAIALimitCalculation>& calculator = Calculator()) {
+    return calculator->GetAIALimit(p.companyType, p.start, p.start, p.end);
+}
+
+TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
+    const struct {
+        Period period;
+        double limit;
+        std::string narrative;  // With # for the pound sign.
+    } cases[] = {
+        {kNoChange, 200'000, "365/365 x #200000 = #200000 \nCTAP AIA Limit: #200000"},
+        {kRise, 596'714,
+         "184/365 x #200000 = #100822 \n90/365 x #1000000 = #246576 \n91/365 x #1000000 = #249316 \n"
+         "CTAP AIA Limit: #596714"},
+        {kTwoChanges, 67'741,
+         "31/365 x #100000 = #8494 \n275/365 x #25000 = #18836 \n59/365 x #250000 = #40411 \n"
+         "CTAP AIA Limit: #67741"},
+        {kLongWithTwoChanges, 168'647,
+         "96/366 x #100000 = #26230 \n270/366 x #25000 = #18443 \n95/365 x #250000 = #65069 \n"
+         "86/365 x #250000 = #58905 \nAIA Limit: #168647"},
+        {{LimitedCompany, Date(1, 4, 2019), Date(1, 4, 2020)},
+         1'000'000,
+         "367/366 x #1000000 = #1002733 \nCTAP AIA Limit: #1000000"},
+        {{Partnership, Date(1, 4, 2019), Date(30, 9, 2020)},
+         1'501'370,
+         "366/366 x #1000000 = #1000000 \n183/365 x #1000000 = #501370 \nAIA Limit: #1501370"},
+        {{Partnership, Date(1, 5, 2017), Date(1, 5, 2017)}, 548, "1/365 x #200000 = #548 \nAIA Limit: #548"},
+    };
+    for (auto c : cases) {
+        const auto calculator = Calculator();
+        EXPECT_EQ(LimitOf(c.period, calculator), c.limit);
+        std::ranges::replace(c.narrative, '#', '\xA3');
+        EXPECT_EQ(calculator->GetCalculationNarrative(), c.narrative);
+    }
+}
+
+TEST(AIALimitTest, AnOverrideCanOnlyLowerTheLimit) {
+    const auto calculator = Calculator();
+    EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, true, 1'000.5), 1'001);
+    EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, true, 600'000), 596'714);
+    calculator->SetRemove2019RateChange(true);
+    EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, false, 0), 200'000);
+}
+
+TEST(AIALimitTest, MeasuresAPeriodAgainstOneChange) {
+    const auto change = CRateChange::Create(200'000, 1'000'000, Date(1, 1, 2019));
+    const auto limit = [&](qdt_DATE_VALUE start, qdt_DATE_VALUE end) {
+        return Calculator()->GetAIALimit(1, change, start, end);
+    };
+    EXPECT_EQ(limit(Date(1, 1, 2008), Date(31, 12, 2008)), 0);
+    EXPECT_EQ(limit(Date(1, 1, 2017), Date(30, 6, 2017)), 99'179);
+    EXPECT_EQ(limit(kRise.start, kRise.end), 100'822 + 246'576 + 249'316);
+    EXPECT_EQ(limit(Date(1, 1, 2021), Date(31, 12, 2021)), 1'000'000);
+}
+
+TEST(AIALimitTest, APurchaseHasTheLimitOfItsLimitPeriod) {
+    // 11, 22 and 33 have been claimed in FY1 to FY3.
+    const struct {
+        const char* name;
+        Period period;
+        qdt_DATE_VALUE bought;
+        double available;
+    } cases[] = {
+        {"no change", kNoChange, kNoChange.end, 200'000 - 11},
+        {"before a rise", kRise, Date(31, 12, 2018), 200'000 - 11},
+        {"on a rise", kRise, Date(1, 1, 2019), 596'714 - 22},
+        {"before a fall", kFall, Date(31, 12, 2015), 251'367 + 2 * 49'727 - 11},
+        {"on a fall", kFall, Date(1, 1, 2016), 2 * 49'727 - 22},
+        {"before two changes", kTwoChanges, Date(31, 3, 2012), 25'000 - 11},
+        {"between them: 334/365 of 25,000", kTwoChanges, Date(31, 12, 2012), 22'877 - 22},
+        {"after them", kTwoChanges, Date(1, 1, 2013), 67'741 - 33},
+        {"at the end of a long period", kLongWithTwoChanges, kLongWithTwoChanges.end, 168'647 - 33},
+        {"second change on the last day: 276/366 of 25,000",
+         {1, Date(2, 1, 2012), Date(1, 1, 2013)},
+         Date(1, 6, 2012),
+         18'853 - 22},
+        {"after the period", kRise, kRise.end + 1, 0},
+        {"before a long period", {1, Date(1, 1, 2020), Date(30, 6, 2021)}, Date(31, 12, 2019), 0},
+    };
+    for (const auto& [name, p, bought, available] : cases) {
+        EXPECT_EQ(Calculator()->GetAmountAvailableToClaim(bought, LimitOf(p), p.start, p.end, p.companyType, 10, 20, 30,
+                                                          1, 2, 3),
+                  available)
+            << name;
+    }
+}
+
+TEST(AIALimitTest, EitherOfTheDetailsCanBeExceeded) {
+    const auto roomy = CAIADetails::Create(1'000, 0, 0), tight = CAIADetails::Create(1'000, 600, 300);
+    EXPECT_FALSE(Calculator()->HasAIALimitBeenExceeded(roomy, tight, 150, 50));
+    EXPECT_TRUE(Calculator()->HasAIALimitBeenExceeded(roomy, tight, 151, 50));
+    EXPECT_TRUE(Calculator()->HasAIALimitBeenExceeded(tight, {}, 401, 900));
+}
+
+TEST(AIAAllocationTest, SharesTheLimitBetweenPoolsAndLimitPeriods) {
+    using Amounts = std::array<double, 6>;  // The special-rate pool in FY1 to FY3, then the general pool.
+    const struct {
+        const char* name;
+        Period period;
+        Amounts already, spent, claimed;
+        double specialLeft, generalLeft;
+    } cases[] = {
+        {"no change", kNoChange, {}, {150'000, 0, 0, 100'000}, {150'000, 0, 0, 50'000}, 0, 50'000},
+        {"mostly used", kNoChange, {90'000, 0, 0, 100'000}, {15'000, 0, 0, 7'000}, {10'000}, 5'000, 7'000},
+        {"a rise",
+         kRise,
+         {},
+         {250'000, 100'000, 0, 50'000, 200'000},
+         {200'000, 100'000, 0, 0, 200'000},
+         50'000,
+         50'000},
+        {"a rise favours the later", kRise, {}, {0, 0, 0, 200'000, 500'000}, {0, 0, 0, 96'714, 500'000}, 0, 103'286},
+        {"a fall", kFall, {}, {0, 30'000, 0, 200'000, 200'000}, {0, 30'000, 0, 200'000, 69'454}, 0, 130'546},
+        {"a fall favours the earlier", kFall, {}, {0, 0, 0, 300'000, 90'000}, {0, 0, 0, 300'000, 50'821}, 0, 39'179},
+        {"two changes",
+         kTwoChanges,
+         {},
+         {20'000, 10'000, 0, 0, 20'000, 30'000},
+         {15'000, 10'000, 0, 0, 0, 30'000},
+         5'000,
+         20'000},
+    };
+    for (const auto& [name, p, already, spent, claimed, specialLeft, generalLeft] : cases) {
+        SCOPED_TRACE(name);
+        const auto a = Broker::GetAIAAllocation();
+        a->Initialise(p.companyType, p.start.day_number(), p.end.day_number(), already[0], already[1], already[2],
+                      already[3], already[4], already[5], spent[0], spent[1], spent[2], spent[3], spent[4], spent[5], 0,
+                      0, 0, false, 0);
+        a->Calculate();
+        EXPECT_EQ(
+            (Amounts{a->GetSpecialPoolFY1Claimed(), a->GetSpecialPoolFY2Claimed(), a->GetSpecialPoolFY3Claimed(),
+                     a->GetGeneralPoolFY1Claimed(), a->GetGeneralPoolFY2Claimed(), a->GetGeneralPoolFY3Claimed()}),
+            claimed);
+        EXPECT_EQ(a->GetSpecialPoolAddition(), specialLeft);
+        EXPECT_EQ(a->GetGeneralPoolAddition(), generalLeft);
+    }
+}
+
+TEST(AIAAllocationTest, WhatTheOverrideLeavesHasThe40PercentAllowance) {
+    const auto a = Broker::GetAIAAllocation();
+    a->Initialise(1, Day(1, 4, 2009), Day(31, 3, 2010), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 70'000, 0, 0, true, 45'000);
+    a->Calculate();
+    EXPECT_EQ(a->GetGeneralPoolClaimed(), 45'000);
+    EXPECT_EQ(a->GetGeneralPoolFYA40Addition(), 25'000);
+    EXPECT_EQ(a->GetGeneralPoolAddition(), 0);
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation

@@ -1,0 +1,183 @@
+#include <taxation/assets/AIALimitCalculation.h>
+
+#include <tests/assets/AssetFixture.h>
+#include <tests/support/RoundTrip.h>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+class AssetPeriodTest : public AssetFixture {
+protected:
+    /// 1,000 brought forward; 200 added and 180 written down in the first CTAP; sold in the second.
+    counted_ptr<CAssetPeriod> Sold(int options, double proceeds, qdt_DATE_VALUE bought = Date(1, 6, 2021)) {
+        StoreAsset(kPlant, 1, bought, [&](CAsset& asset) {
+            asset.SetAdditionalFlags(options);
+            asset.SetDisposal_date(Date(1, 2, 2023));
+        });
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetWdv_bf(1'000);
+            record.SetAdd_value(200);
+            record.SetAdd_ctap1(200);
+            record.SetWda(180);
+            record.SetWda_ctap1(180);
+            record.SetDisp_flag('Y');
+            record.SetDisp(proceeds);
+        });
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        return AssetPeriods()->GetAssetPeriod(kPlant, 1);
+    }
+};
+
+TEST_F(AssetPeriodTest, ReadsEveryColumnOfTheProperRecords) {
+    const auto fields = EACH_FIELD(ASSET_PERIOD_FIELDS);
+    StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+        FillDistinct(record, fields);
+        record.SetApplies_at_ten_percent('Y');
+    });
+    StoreAssetPeriod(period, 0, 1);
+    StoreAssetPeriod(period, kPlant, -1);
+    StoreAssetPeriod(earlierPeriod, kPlant, 2);
+
+    ASSERT_EQ(AssetPeriods()->GetNumberOfAssetPeriods(), 1);
+    const auto read = AssetPeriods()->GetAssetPeriod(0);
+    ExpectDistinct(*read, fields);
+    EXPECT_EQ(read->GetAppliesAtTenPercent(), 'Y');
+    EXPECT_FALSE(AssetPeriods()->GetAssetPeriod(1));
+
+    // Its asset is not in the register.
+    EXPECT_EQ(read->GetOtherAllow(CTAP_FIRST), 0);
+    EXPECT_FALSE(AssetPeriods()->GetHasSpecialWDA());
+}
+
+TEST_F(AssetPeriodTest, CarriesTheValueThroughTheCTAPsUntilTheSale) {
+    const auto record = Sold(0, 1'500);
+    EXPECT_EQ(record->GetWDVBFForCTAP(1), 1'000);
+    EXPECT_EQ(record->GetWDVBFForCTAP(2), 1'020);
+    EXPECT_EQ(record->GetWDVBFForCTAP(5), 0);
+    EXPECT_FALSE(record->GetIsDisposalInCTAP(1));
+    EXPECT_TRUE(record->GetIsDisposalInCTAP(2));
+    EXPECT_FALSE(record->GetIsDisposalInCTAP(3));
+    EXPECT_EQ(record->CalculateBalancingCharge(start, end), 480);
+
+    record->GetAsset()->SetDisposal_date(Date(31, 12, 2022));
+    EXPECT_EQ(record->GetWDVBFForCTAP(2), 0);
+    record->GetAsset()->SetDisposal_date({});
+    EXPECT_EQ(record->GetWDVBFForCTAP(2), 1'020);
+}
+
+TEST_F(AssetPeriodTest, EachKindOfAssetBalancesInItsOwnBoxes) {
+    // Of the second CTAP's 181 days, 90 lie before 1 April 2023: 1,810 is uplifted by 270.
+    const struct {
+        const char* name;
+        int options;
+        double proceeds;
+        std::vector<double> otherSuperAndFull;
+    } cases[] = {
+        {"ordinary, at a profit", 0, 1'500, {0, 480, 0, 0, 0, 0}},
+        {"ordinary, at a loss", 0, 900, {120, 0, 0, 0, 0, 0}},
+        {"50% from an earlier period", AssetOption::FYA50, 900, {120, 0, 0, 0, 0, 0}},
+        {"super-deduction, at a profit", AssetOption::SuperDeduction, 1'810, {0, 0, 0, 1'060, 0, 0}},
+        {"super-deduction, at a loss", AssetOption::SuperDeduction, 181, {0, 0, 812, 0, 0, 0}},
+        {"full expensing, at a profit", AssetOption::FullExpensingFYA100, 1'500, {0, 0, 0, 0, 0, 480}},
+        {"full expensing, at a loss", AssetOption::FullExpensingFYA100, 900, {0, 0, 0, 0, 120, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto r = Sold(c.options, c.proceeds);
+        const std::vector boxes{r->GetOtherAllow(CTAP_SECOND),
+                                r->GetOtherCharges(CTAP_SECOND),
+                                r->GetSuperDeductionAllow(CTAP_SECOND),
+                                r->GetSuperDeductionCharges(CTAP_SECOND),
+                                r->GetFullExpensingFYA100Allow(CTAP_SECOND),
+                                r->GetFullExpensingFYA100Charges(CTAP_SECOND)};
+        EXPECT_THAT(boxes, testing::Pointwise(testing::DoubleNear(1e-6), c.otherSuperAndFull)) << c.name;
+    }
+
+    const auto superDeduction = Sold(AssetOption::SuperDeduction, 1'000);
+    EXPECT_EQ(superDeduction->GetSuperDeductionAllow(CTAP_FIRST), 180);
+    EXPECT_DOUBLE_EQ(superDeduction->CalculateBalancingCharge(start, Date(31, 12, 2022)), 180 + 1'300 - 1'000 - 260);
+}
+
+TEST_F(AssetPeriodTest, TheRateOfWritingDown) {
+    EXPECT_TRUE(Sold(AssetOption::FYA50, 0)->GetIsAssetAllowanceAt20Percent());
+    EXPECT_TRUE(AssetPeriods()->GetHasGeneralWDA());
+    EXPECT_FALSE(AssetPeriods()->GetHasSpecialWDA());
+    EXPECT_FALSE(AssetPeriods()->GetHasWDA(POOL_TYPE_WITHOUT_WDA));
+
+    const auto boughtNow = Sold(AssetOption::FYA50, 0, start);
+    EXPECT_EQ(boughtNow->GetAppliesAtTenPercent(), 'Y');
+    EXPECT_EQ(boughtNow->GetOtherAllow(CTAP_FIRST), 0);
+    EXPECT_TRUE(boughtNow->GetHasSpecialWDA());
+    EXPECT_FALSE(boughtNow->GetHasGeneralWDA());
+    boughtNow->GetAsset()->SetCAexclude_flag('Y');
+    EXPECT_FALSE(AssetPeriods()->GetHasSpecialWDA());
+
+    EXPECT_FALSE(Sold(AssetOption::EnterpriseZone, 0)->GetIsAssetAllowanceAt20Percent());
+}
+
+TEST_F(AssetPeriodTest, TotalsTheAIAOfShortLifeAssets) {
+    for (const long assetNo : {1, 2, 3, 4, 5}) {
+        StoreAsset(kPlant, assetNo, assetNo == 4 ? start - 1 : start,
+                   [&](CAsset& asset) { asset.SetPooled_flag(assetNo == 5 ? 'Y' : 'N'); });
+        StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+            record.SetAia(1'000.4);
+            record.SetAia_ctap1(1'000.4);
+            record.SetPtef1(1);
+            record.SetPtef2(assetNo == 2 ? 3 : 0);
+            record.SetPte(assetNo == 3 ? 25 : 0);
+        });
+    }
+    const auto shortLife = [&](long trade) {
+        return Register()->GetAIAClaimedForShortLifeAssets(client, kChart, period, start, end, 1, trade);
+    };
+    EXPECT_DOUBLE_EQ(AssetPeriods()->GetTotalAIA(), 5'002);
+    EXPECT_DOUBLE_EQ(AssetPeriods()->GetAIA(1, start, end), 1'000.4 + 667 + 750);
+    EXPECT_EQ(AssetPeriods()->GetAIA(2, start, end), 0);
+    EXPECT_EQ(AssetPeriods()->GetAssetPeriod(1)->GetAIAWithPrivateUse(1, start, end), 667);
+    EXPECT_DOUBLE_EQ(shortLife(0), 1'000.4 + 333 + 250);
+    Register()->GetAsset(kPlant, 2)->SetMultipleTradeID(4);
+    EXPECT_EQ(shortLife(4), 333);
+
+    const auto details = Broker::GetAIALimitCalculation()->GetAIADetails(
+        client, kChart, period, Register(), 1, start, Date(31, 12, 2022), start, 1'000'000, 11, 22, 33, CTAP_FIRST, 4);
+    EXPECT_EQ(details->GetAIAAvailable(0), 1'000'000 - 11 - 333);
+
+    Register()->GetAsset(kPlant, 1)->SetAssetNo(9);
+    EXPECT_EQ(AssetPeriods()->GetAIA(1, start, end), 667 + 750);
+}
+
+TEST_F(AssetPeriodTest, SetGroupMovesTheRecordButNeverOntoAnother) {
+    const auto record = Sold(0, 0);
+    StoreAssetPeriod(period, kCars, 1);
+    EXPECT_FALSE(record->SetGroup(kCars, 1));
+    EXPECT_TRUE(record->SetGroup(kCars, 2));
+    EXPECT_FALSE(record->SetGroup(kCars, 3));
+    EXPECT_EQ(Sql("SELECT Group_no, Asset_no, Wda FROM AssetPeriod_Default"), "525|1|0.0\n525|2|180.0");
+}
+
+TEST_F(AssetPeriodTest, MovesTheRecordsThatGoWithTheAssetTogether) {
+    const auto record = Sold(0, 0);
+    for (const short type : {1, 7, 8}) {
+        CFixedAssetBaseDAO associated;
+        associated.SetBus_recno(client.InternalId());
+        associated.SetRecord_type(type);
+        associated.SetChartName(kChart);
+        associated.SetGroup(kPlant);
+        associated.SetAsset_recno(1);
+        ASSERT_TRUE(associated.Update());
+    }
+    const auto stored = [&] { return Sql("SELECT \"Group\", Asset_recno, Policy_index FROM FixedAssetBase"); };
+    EXPECT_TRUE(record->SetAssociatedVOKFKeys(3));
+
+    RefuseWrites("FixedAssetBase", "row.Record_type = 1");
+    EXPECT_FALSE(record->SetAssociatedVOKFKeys(kCars, 2, 4));
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    EXPECT_EQ(stored(), "523|1|3\n523|1|3\n523|1|0");
+
+    AllowWrites("FixedAssetBase");
+    EXPECT_TRUE(record->SetAssociatedVOKFKeys(kCars, 2, 4));
+    EXPECT_EQ(stored(), "525|2|4\n525|2|4\n523|1|0");
+    EXPECT_EQ(KeysOf(*Register(true)), "523/1");
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation

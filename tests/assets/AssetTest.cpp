@@ -1,0 +1,183 @@
+#include <taxation/legislation/BusinessTaxLegislation.h>
+
+#include <tests/assets/AssetFixture.h>
+#include <tests/support/RoundTrip.h>
+
+#include <limits>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using AssetTest = AssetFixture;
+
+TEST_F(AssetTest, RoundTripsThroughTheRegister) {
+    const auto fields = EACH_FIELD_OF(ASSET_FIELDS(TEST_FIELD) ASSET_ACCOUNT_FIELDS(TEST_FIELD));
+    const auto asset = NewAsset(0, 0);
+    FillDistinct(*asset, fields);
+    ASSERT_TRUE(asset->EnsurePersisted());
+
+    Restart();
+    ASSERT_EQ(Register()->GetNumberOfAssets(), 1);
+    ExpectDistinct(*Register()->GetAsset(0), fields);
+    EXPECT_EQ(Register()->GetAsset(0)->GetCompanyType(), CompanyType::LimitedCompany);
+}
+
+TEST_F(AssetTest, CreateTakesItsArgumentsInOrder) {
+    const auto day = [](int number) { return qdt_DATE_VALUE(number); };
+    const auto disposals = CDisposalOfAssetsCollection::Create();
+    disposals->Add(CAssetDisposal::Create(1, 2, 3));
+    const auto asset = CAsset::Create(2, client, 3, 4, day(5), 6, day(7), day(8), 9, 10, day(11), 12, "13", {14, 1},
+                                      "15", "16", "17", "18", "19", {20, 1}, 21, day(22), 23, day(24), 25, 'a', 'b',
+                                      'c', 'd', 'e', 'f', 'g', true, disposals, {}, 36, 37, 38, 39, 40, 41, 42, 43, 44);
+    ASSERT_TRUE(asset->Persist());
+    EXPECT_EQ(Sql("SELECT Asset_recno, \"Group\", Date_start, Policy_index, Date_end, Purchase_date, Price, Ins_value, "
+                  "Disposal_date, Disposal_value, Lhp, Pl_ac_code, Desc1, Desc2, Supplier, Purchaser, Insurance_co, "
+                  "Loss_on_disp_code, Net_book_value, Trans_to_pool_date, Residual_value, Wda_sdate, Initial_wdv, "
+                  "Pooled_flag, Do_Not_Apply_AIA, Pool_type, CAexclude_flag, NoFYAFlag, FYA100Flag, EnvironFriendFlag, "
+                  "AdditionalFlags, FuelType, CO2EmissionValue, Purchase_Exchange_Rate, Purchase_Price_Without_Rate, "
+                  "Disposal_Exchange_Rate, Disposal_Price_Without_Rate FROM FixedAsset_asset"),
+              "3|4|5|6|7|8|9.0|10.0|11|12.0|13|14|15|16|17|18|19|20|21.0|22|23.0|24|25.0|a|b|c|d|e|f|g|"
+              "36|37|38.0|39.0|40.0|41.0|42.0");
+    EXPECT_EQ(asset->GetMultipleTradeID(), 43);
+    EXPECT_EQ(asset->GetFreeportLocation(), 44);
+
+    asset->Clear();
+    EXPECT_EQ(asset->GetPooled_flag(), 0);
+    EXPECT_EQ(disposals->GetNumberOfDisposals(), 0);
+    EXPECT_EQ(asset->GetCompanyType(), 2);
+}
+
+TEST_F(AssetTest, PersistKeepsTheStoredTradeAndFreeportAndOutlivesItsOwnEvent) {
+    StoreAsset(kPlant, 1, start);
+    Sql("UPDATE FixedAsset_asset SET MultipleTradeID = 2, FreeportLocationID = 7");
+
+    CAsset* const onlyInTheRegister = Register()->GetAsset(0).get();
+    onlyInTheRegister->SetPrice(500);
+    onlyInTheRegister->SetMultipleTradeID(9);
+    EXPECT_TRUE(onlyInTheRegister->Persist());
+
+    const auto read = Register()->GetAsset(0);
+    EXPECT_EQ(read->GetPrice(), 500);
+    EXPECT_EQ(read->GetMultipleTradeID(), 2);
+    EXPECT_EQ(read->GetFreeportLocation(), 7);
+}
+
+TEST_F(AssetTest, AClientWithoutAChartStoresNothing) {
+    const KOMA_INT_REF other = AddBusiness({.name = "No Chart Ltd"});
+    EXPECT_FALSE(CAsset::Create(CompanyType::LimitedCompany, other)->Persist());
+    EXPECT_EQ(Sql("SELECT count(*) FROM FixedAsset_asset"), "0");
+    EXPECT_TRUE(Broker::GetAssetCollection(other, 0, 0, false)->IsPopulated());
+}
+
+TEST_F(AssetTest, ExpensiveCars) {
+    const struct {
+        const char* name;
+        char pool;
+        qdt_DATE_VALUE bought;
+        double price, initialWDV;
+        bool expensive;
+    } cases[] = {
+        {"at the threshold", 'M', Date(1, 4, 2009), 12'000, 0, true},
+        {"a penny below", 'M', Date(1, 4, 2009), 11'999.99, 20'000, false},
+        {"no price", 'M', Date(1, 4, 2009), 0, 12'000, true},
+        {"before the car rules", 'M', Date(31, 3, 2009), 100, 0, true},
+        {"in another pool", 'G', Date(31, 3, 2009), 50'000, 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto car = NewAsset(kCars, 1, c.bought);
+        car->SetPool_type(c.pool);
+        car->SetPrice(c.price);
+        car->SetInitial_wdv(c.initialWDV);
+        EXPECT_EQ(car->IsExpensiveCar(), c.expensive) << c.name;
+    }
+}
+
+TEST_F(AssetTest, CarsByTheirCO2) {
+    const struct {
+        const char* name;
+        qdt_DATE_VALUE bought;
+        double co2;
+        bool at10, forced10, at20, overLower, outsideGeneralPool;
+    } cases[] = {
+        {"before any rule", Date(31, 3, 2009), 200, false, false, false, false, false},
+        {"at the lower limit", Date(31, 3, 2013), 110, false, false, true, false, false},
+        {"at the upper limit", Date(31, 3, 2013), 160, true, true, false, false, false},
+        {"over it a day later", Date(1, 4, 2013), 160, false, true, false, false, true},
+        {"at the lower limit of 2015", Date(1, 4, 2015), 75, false, false, true, false, false},
+        {"over it", Date(1, 4, 2015), 76, false, false, true, true, false},
+        {"zero-emission", Date(1, 4, 2021), 0, false, false, true, false, false},
+        {"high", Date(1, 4, 2021), 51, false, true, false, true, true},
+        {"never entered", Date(1, 4, 2021), std::numeric_limits<double>::max(), false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto car = NewAsset(kCars, 1, c.bought);
+        car->SetCO2EmissionValue(c.co2);
+        EXPECT_EQ(car->GetIsAssetAllowanceAt10Percent(), c.at10);
+        EXPECT_EQ(car->GetForceAssetAllowanceAt10Percent(), c.forced10);
+        EXPECT_EQ(car->GetIsAssetAllowanceAt20PercentDueToMotorRules(), c.at20);
+        EXPECT_EQ(car->IsCarPurchasedAfter2015WithCO2OverLowerLimit(), c.overLower);
+
+        car->SetPooled_flag('Y');
+        car->SetPool_type('G');
+        EXPECT_FALSE(car->GetForceAssetAllowanceAt10Percent());
+        EXPECT_EQ(car->IsCarInGeneralPoolWithCO2OutsideOfLimits(), c.outsideGeneralPool);
+
+        car->SetCarRulesDontApply(true);
+        EXPECT_FALSE(car->GetIsAssetAllowanceAt10Percent() || car->GetIsAssetAllowanceAt20PercentDueToMotorRules() ||
+                     car->IsCarPurchasedAfter2015WithCO2OverLowerLimit() ||
+                     car->IsCarInGeneralPoolWithCO2OutsideOfLimits());
+    }
+}
+
+TEST_F(AssetTest, OwnershipAndTheAIAInAPeriod) {
+    const auto asset = NewAsset(kPlant, 1, end);
+    EXPECT_TRUE(asset->GetIsAssetOwnedInPeriod(start, end));
+    EXPECT_FALSE(asset->GetIsAssetOwnedInPeriod(start, end - 1));
+    EXPECT_TRUE(asset->WasPurchasedInAccountPeriodRecNo(period));
+    EXPECT_FALSE(asset->WasPurchasedInAccountPeriodRecNo(999));
+    EXPECT_FALSE(asset->GetAIACouldApply(start, end));
+    EXPECT_TRUE(asset->GetAIACouldApply(start, end - 1));
+
+    asset->SetDo_Not_Apply_AIA('N');
+    EXPECT_TRUE(asset->GetDoesFYAApply(start, end));
+    EXPECT_FALSE(asset->GetDoesFYAApply(start, end + 1));
+
+    asset->SetDisposal_date(end);
+    EXPECT_TRUE(asset->GetAIACouldApply(start, end));
+    EXPECT_TRUE(asset->GetIsAssetOwnedInPeriod(end, end + 365));
+    EXPECT_FALSE(asset->GetIsAssetOwnedInPeriod(end + 1, end + 365));
+    EXPECT_TRUE(asset->GetWasAssetPurchasedAndDisposedInSamePeriod());
+    asset->SetPurchase_date(start - 1);
+    EXPECT_FALSE(asset->GetWasAssetPurchasedAndDisposedInSamePeriod());
+
+    asset->SetDisposal_value(700);
+    EXPECT_EQ(asset->GetLimitedDisposalValue(), 700);
+    asset->SetPrice(600);
+    EXPECT_EQ(asset->GetLimitedDisposalValue(), 600);
+}
+
+TEST_F(AssetTest, FirstYearAllowances) {
+    const auto asset = NewAsset(kPlant, 1, Date(30, 3, 2010));
+    const auto year2009 = CBrokerAccountPeriod::Create(1, Day(1, 4, 2009), Day(31, 3, 2010), false);
+    const auto law = Broker::GetBusinessTaxLegislation();
+    EXPECT_EQ(law->GetFYARate(asset, year2009, false, 1, BUSINESS_SIZE_SMALL), 40);
+    EXPECT_EQ(law->GetFYARate({}, year2009, false, 1, BUSINESS_SIZE_SMALL), 0);
+    EXPECT_FALSE(asset->RequiresFYARateCalculation());
+    asset->SetDo_Not_Apply_AIA('Y');
+    EXPECT_TRUE(asset->RequiresFYARateCalculation());
+    asset->SetNoFYAFlag('N');
+    EXPECT_TRUE(asset->IsAssetAIAAdditions40Percent());
+
+    const auto claimedBefore = [&](long periodRecNo) {
+        return asset->GetWasAssetClaimedAt100PercentInPreviousPeriod(client, periodRecNo, false, 1,
+                                                                     BUSINESS_SIZE_SMALL);
+    };
+    EXPECT_FALSE(claimedBefore(period));
+    asset->SetEnterpriseZonesApply(true);
+    EXPECT_TRUE(claimedBefore(period));
+    EXPECT_FALSE(claimedBefore(earlierPeriod));
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation

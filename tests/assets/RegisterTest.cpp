@@ -1,0 +1,143 @@
+#include <taxation/platform/Transaction.h>
+
+#include <tests/assets/AssetFixture.h>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+class RegisterTest : public AssetFixture {
+protected:
+    void StoreCar(long group, long assetNo, qdt_DATE_VALUE bought, double co2, char fya100) {
+        StoreAsset(group, assetNo, bought, [&](CAsset& car) {
+            car.SetCO2EmissionValue(co2);
+            car.SetFYA100Flag(fya100);
+            car.SetPooled_flag('Y');
+            car.SetPool_type('G');
+        });
+    }
+};
+
+TEST_F(RegisterTest, FindsAssetsByTheirPresentNumbers) {
+    for (const long assetNo : {7, 1, 2}) StoreAsset(kPlant, assetNo, start);
+    const auto assets = Register();
+    EXPECT_EQ(assets->GetNextFreeAssetNumber(kPlant), 8);
+    EXPECT_EQ(assets->GetNextFreeAssetNumber(kCars), 1);
+    EXPECT_FALSE(assets->GetAsset(kCars, 1));
+    EXPECT_FALSE(assets->GetAsset(3));
+
+    assets->GetAsset(kPlant, 7)->SetAssetNo(9);
+    EXPECT_FALSE(assets->GetAsset(kPlant, 7));
+    EXPECT_EQ(assets->GetAsset(kPlant, 9), assets->GetAsset(2));
+    EXPECT_EQ(KeysOf(*Register(true)), "523/1 523/2 523/7");
+    EXPECT_EQ(Register(), assets);
+}
+
+TEST_F(RegisterTest, ASaveIsAllOrNothingAndAFailedOneKeepsTheChanges) {
+    for (const long assetNo : {1, 2, 3}) StoreAsset(kPlant, assetNo, start);
+    const auto assets = Register();
+    for (const auto& asset : *assets) asset->SetPrice(100);
+
+    RefuseWrites(kAssetTable, "row.Asset_recno = 2");
+    EXPECT_FALSE(assets->GetAsset(1)->Persist());
+    EXPECT_FALSE(assets->Persist());
+    EXPECT_THAT(TakeReports(), Not(IsEmpty()));
+    EXPECT_EQ(Sql("SELECT sum(Price) FROM FixedAsset_asset"), "0.0");
+
+    AllowWrites(kAssetTable);
+    const auto first = assets->GetAsset(0);
+    EXPECT_TRUE(Save([&] { return assets->Persist() && assets->GetAsset(0) == first; }));
+    EXPECT_NE(assets->GetAsset(0), first);
+    EXPECT_EQ(Sql("SELECT sum(Price) FROM FixedAsset_asset"), "300.0");
+}
+
+TEST_F(RegisterTest, EverySortLeavesTheOrderItNames) {
+    StoreAsset(kPlant, 1, Date(1, 3, 2020));
+    StoreAsset(kPlant, 2, Date(1, 1, 2020));
+    StoreAsset(kCars, 1, Date(1, 1, 2010));
+    StoreAsset(526, 1, Date(1, 2, 2020));
+    const auto assets = Register();
+
+    assets->SortByDateOfPurchase();
+    Register(true)->SortByDateOfPurchase();
+    EXPECT_EQ(KeysOf(*assets), "525/1 523/2 526/1 523/1");
+    assets->SortByGroupNumberByDateOfPurchase(false);
+    EXPECT_EQ(KeysOf(*assets), "523/2 523/1 525/1 526/1");
+    assets->SortByGroupNumberByDateOfPurchase(true);
+    EXPECT_EQ(KeysOf(*assets), "523/1 523/2 525/1 526/1");
+    assets->SortByCarsAndNonCarsByPurchaseDate();
+    EXPECT_EQ(KeysOf(*assets), "523/2 526/1 523/1 525/1");
+
+    assets->Add(NewAsset(512, 1, Date(1, 2, 2020)));
+    assets->SortByDateOfPurchase();
+    EXPECT_EQ(KeysOf(*assets), "525/1 523/2 512/1 526/1 523/1");
+    assets->SortByGroupNumber();
+    EXPECT_EQ(KeysOf(*assets), "512/1 523/1 523/2 525/1 526/1");
+}
+
+TEST_F(RegisterTest, RepairsOnlyTheCarsThatAreWrong) {
+    StoreCar(kPlant, 1, start, 120, 'Y');
+    StoreCar(kCars, 1, start, 120, 'Y');
+    StoreCar(kCars, 2, start, 30, 'Y');
+    StoreCar(kCars, 3, start, 0, 'Y');
+    StoreCar(kCars, 4, Date(1, 1, 2008), 200, 'N');
+    ASSERT_TRUE(Register()->HasMotorVehiclesNeedingWDARecalculation());
+
+    RefuseWrites(kAssetTable, "row.Asset_recno = 2");
+    Register()->FixCarsWithIncorrectWDAFlags();
+    EXPECT_THAT(TakeReports(), Not(IsEmpty()));
+    EXPECT_TRUE(Register()->HasCarsWithIncorrectWDAFlags());
+
+    AllowWrites(kAssetTable);
+    Register()->FixCarsWithIncorrectWDAFlags();
+    EXPECT_FALSE(Register()->HasMotorVehiclesNeedingWDARecalculation());
+    EXPECT_EQ(Sql("SELECT FYA100Flag || Pool_type FROM FixedAsset_asset"), "YG\nNS\nNG\nYG\nNG");
+}
+
+TEST_F(RegisterTest, NoticesAnExpensiveCarThatIsStillCapped) {
+    StoreAssetPeriod(period, kCars, 1, [](auto& record) { record.SetWda(2'999); });
+    StoreAssetPeriod(period, kCars, 2, [](auto& record) { record.SetWda(3'000); });
+    const auto expensive = [](CAsset& car) { car.SetPool_type('M'); };
+    StoreAsset(kCars, 1, Date(1, 1, 2008), expensive);
+    EXPECT_FALSE(Register()->HasMotorVehiclesNeedingWDARecalculation());
+
+    StoreAsset(kCars, 2, Date(1, 1, 2008), expensive);
+    EXPECT_TRUE(Register()->HasMotorVehiclesNeedingWDARecalculation());
+    EXPECT_FALSE(Register()->HasCarsWithIncorrectWDAFlags());
+    EXPECT_TRUE(Register()->GetAsset(1)->IsExpensiveCarWithRestrictedWDAPost2014(end, kChart));
+    EXPECT_FALSE(Register()->GetAsset(1)->IsExpensiveCarWithRestrictedWDAPost2014(start - 1, kChart));
+}
+
+TEST_F(RegisterTest, ClearsTheNewFlagAndNoOther) {
+    StoreAsset(kPlant, 1, start, [](CAsset& asset) {
+        asset.SetAdditionalFlags(AssetOption::NewInRegister | AssetOption::ImportedFromCSV | AssetOption::FreeportECA);
+        asset.SetCAexclude_flag('N');
+    });
+    ASSERT_TRUE(Register()->HasNewCapitalAllowanceAssetsFromFAR());
+    Register()->ClearNewFlagFromAnyAssetsCreatedInFAR();
+    EXPECT_FALSE(Register()->HasNewCapitalAllowanceAssetsFromFAR());
+    EXPECT_TRUE(Register()->HasImportedAssets());
+    EXPECT_TRUE(Register()->HasAssetsQualifyingAsECAForFreeports());
+}
+
+TEST_F(RegisterTest, AnAssetMayChangeGroupOnlyWhileNoOtherPeriodHasIt) {
+    const auto isValid = [&] {
+        return Broker::GetAssetGroupChangeValidation()->IsValidToChangeGroup(client, kChart, period, kPlant, 1);
+    };
+    StoreAssetPeriod(period, kPlant, 1);
+    EXPECT_TRUE(isValid());
+
+    BreakTable("AssetPeriod_Default");
+    EXPECT_FALSE(isValid());
+    EXPECT_THAT(TakeReports(), Not(IsEmpty()));
+    MendTable("AssetPeriod_Default");
+    EXPECT_TRUE(isValid());
+
+    StoreAssetPeriod(earlierPeriod, kPlant, 1);
+    EXPECT_FALSE(isValid());
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation
