@@ -25,7 +25,8 @@ need() {
 build() {
     local preset=$1
     shift
-    need g++ cmake ninja-build ccache libsqlite3-dev libboost-dev libgtest-dev libgmock-dev
+    need g++ cmake ninja-build ccache libsqlite3-dev libboost-dev libgtest-dev libgmock-dev \
+        mono-mcs mono-runtime nunit-console libnunit-framework2.6.3-cil
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1:+--target} "$@" >&2
 }

@@ -1,0 +1,176 @@
+using System;
+using Dovu.BusinessRules.Taxation.ManagedWrapper;
+using NUnit.Framework;
+using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
+
+namespace Dovu.Tests
+{
+    public class AssetsTest : Fixture
+    {
+        private static CAssetCollection Register() => Bridge.GetAssetCollection(Company, Start, End);
+
+        private static CAsset FilledAsset()
+        {
+            CAsset asset = NewAsset();
+            asset.SetGroup(2);
+            asset.SetAssetNumber(7);
+            asset.SetDepreciationPolicy(3);
+            asset.SetDescription("Kiln");
+            asset.SetSupplier("Firth");
+            asset.SetPurchaser("Garrow");
+            asset.SetInsuranceCompany("Mutual");
+            asset.SetPrice(1000.01);
+            asset.SetInitialNBV(900.02);
+            asset.SetInsuranceValue(800.03);
+            asset.SetProceedsOfDisposal(700.04);
+            asset.SetResidualValue(600.05);
+            asset.SetDateOfPurchase(Date(1, 2, 2022));
+            asset.SetDepreciationStart(Date(2, 3, 2022));
+            asset.SetDepreciationEndDate(Date(3, 4, 2027));
+            asset.SetDateOfDisposal(Date(4, 5, 2023));
+            asset.SetPLDeprAccount("4000/3");
+            asset.SetProfitLossOnDisp("4100");
+            asset.SetPurchaseExchangeRate(1.25);
+            asset.SetDisposalExchangeRate(1.5);
+            asset.SetAssetWasImportedFromCSVShowIcon(true);
+            return asset;
+        }
+
+        private static void AssertFilled(CAsset asset, double residual, string depreciationAccount, string lossAccount)
+        {
+            Assert.AreEqual(new[] { 1, Company.RecordType, Company.InternalId }, new[]
+            {
+                asset.GetCompanyType(), asset.GetClient().RecordType, asset.GetClient().InternalId,
+            });
+            Assert.AreEqual(new[] { 2, 7, 3 }, new[]
+            {
+                asset.GetGroup(), asset.GetAssetNo(), asset.GetDepreciationPolicy(),
+            });
+            Assert.AreEqual(new[] { "Kiln", "Firth", "Garrow", "Mutual", depreciationAccount, lossAccount }, new[]
+            {
+                asset.GetDescription(), asset.GetSupplier(), asset.GetPurchaser(), asset.GetInsuranceCompany(),
+                asset.GetPLDeprAccount(), asset.GetProfitLossOnDisp(),
+            });
+            Assert.AreEqual(new[] { 1000.01, 900.02, 800.03, 700.04, residual }, new[]
+            {
+                asset.GetPrice(), asset.GetInitialNBV(), asset.GetInsuranceValue(), asset.GetProceedsOfDisposal(),
+                asset.GetResidualValue(),
+            });
+            Assert.AreEqual(new[] { Date(1, 2, 2022), Date(2, 3, 2022), Date(3, 4, 2027), Date(4, 5, 2023) }, new[]
+            {
+                asset.GetDateOfPurchase(), asset.GetDepreciationStart(), asset.GetDepreciationEndDate(),
+                asset.GetDateOfDisposal(),
+            });
+        }
+
+        [Test]
+        public void AnImportIsStoredAndReadBack()
+        {
+            const string Csv = "Group,Description,Price,Purchase date,Colour\r\n" +
+                               "1,\"Crème, brûlée\",\"£1,250.50\",29/02/2020,red\r\n" +
+                               "1,Bench,90,31/02/2023,blue\r\n";
+            CAssetCollection imported =
+                Bridge.GetAssetCollectionFromCSV(Company, Start, End, Csv, out string errors, out string headers);
+            Assert.AreEqual("Error: Date of Purchase, Line: 2. Value: 31/02/2023\r\n", errors);
+            Assert.AreEqual("Colour", headers);
+            Assert.AreEqual(0, Register().GetNumberOfAssets());
+
+            Assert.IsTrue(imported.Persist());
+            InAnotherProcess(FindTheImport);
+        }
+
+        private static void FindTheImport()
+        {
+            CAssetCollection register = Register();
+            Assert.IsTrue(register.HasImportedAssets());
+            Assert.AreEqual(3, register.GetNextFreeAssetNumber(1));
+            Assert.AreEqual("Crème, brûlée", register.GetAsset(0).GetDescription());
+            Assert.AreEqual(1250.5, register.GetAsset(0).GetPrice());
+            Assert.AreEqual(Date(29, 2, 2020), register.GetAsset(0).GetDateOfPurchase());
+            Assert.IsNull(register.GetAsset(2));
+            Assert.IsNull(register.GetAsset(-1));
+        }
+
+        [TestCase("Group,Description")]
+        [TestCase(null)]
+        public void NoLinesGiveAnEmptyRegisterAndEmptyReports(string csv)
+        {
+            CAssetCollection imported =
+                Bridge.GetAssetCollectionFromCSV(Company, Start, End, csv, out string errors, out string headers);
+            Assert.AreEqual(new object[] { 0, "", "" }, new object[] { imported.GetNumberOfAssets(), errors, headers });
+        }
+
+        [Test]
+        public void EveryFieldIsStored()
+        {
+            CAsset asset = FilledAsset();
+            asset.SetAssetWasImportedFromCSV(false);
+            Assert.IsTrue(asset.Persist());
+            AssertFilled(Register().GetAsset(0), 600.05, "4000/3", "4100");
+            Assert.IsFalse(Register().HasImportedAssets());
+        }
+
+        [Test]
+        public void ACreatedAssetTakesOnlyTheBookDetailsAndLivesOnInItsRegister()
+        {
+            CAssetCollection register = Register();
+            using (CAsset created = Bridge.CreateAsset(FilledAsset()))
+            {
+                register.Add(created);
+            }
+            Assert.IsTrue(register.Persist());
+            AssertFilled(Register().GetAsset(0), 0, "", "");
+            Assert.IsFalse(Register().HasImportedAssets());
+        }
+
+        [Test]
+        public void TheEventReadsTheRegisterAgainUnderItsHandle()
+        {
+            CAssetCollection register = Register();
+            register.Add(NewAsset());
+            Assert.AreEqual(1, register.GetNumberOfAssets());
+            Assert.IsFalse(register.HasImportedAssets());
+
+            Bridge.EventAssetsChanged(Company, null, Period);
+            Assert.AreEqual(0, register.GetNumberOfAssets());
+        }
+
+        [Test]
+        public void NothingIsStoredForAClientWithoutAChart()
+        {
+            CAssetCollection imported = Import("Group,Description\n1,Saw", SoleTrade);
+            Assert.IsFalse(imported.GetAsset(0).Persist());
+            Assert.IsFalse(imported.Persist());
+        }
+
+        [TestCase(null, "")]
+        [TestCase("£5 – “Œuvre” €ÿŸ\u0081", "£5 – “Œuvre” €ÿŸ\u0081")]
+        [TestCase("Łódź\u0080", "?ód??")]
+        public void TextIsKeptAsWindows1252(string given, string kept)
+        {
+            CAsset asset = NewAsset();
+            asset.SetDescription(given);
+            Assert.AreEqual(kept, asset.GetDescription());
+        }
+
+        [TestCase("4000/0", "4000")]
+        [TestCase("0/3", "")]
+        [TestCase(null, "")]
+        public void AnAccountShowsOnlyWhatItHas(string given, string shown)
+        {
+            CAsset asset = FilledAsset();
+            asset.SetPLDeprAccount(given);
+            Assert.AreEqual(shown, asset.GetPLDeprAccount());
+        }
+
+        [TestCase("1899-12-31", "0001-01-01")]
+        [TestCase("1900-01-01", "1900-01-01")]
+        [TestCase("9999-12-31T23:59", "9999-12-31")]
+        public void ADateIsADayFrom1900On(DateTime given, DateTime kept)
+        {
+            CAsset asset = FilledAsset();
+            asset.SetDateOfPurchase(given);
+            Assert.AreEqual(kept, asset.GetDateOfPurchase());
+        }
+    }
+}

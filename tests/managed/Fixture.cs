@@ -1,0 +1,86 @@
+using System;
+using System.Diagnostics;
+using System.IO;
+using System.Linq;
+using System.Reflection;
+using Dovu.BusinessRules.Taxation.ManagedWrapper;
+using Dovu.DataAccess.TaxationData;
+using NUnit.Framework;
+using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
+
+namespace Dovu.Tests
+{
+    /// <summary>
+    /// Gives each test clients of its own, which AddClients.cpp enters. The company's period has two CTAPs: the year
+    /// 2022, which straddles a change of the s455 rate, and six months after its trade has ceased.
+    /// </summary>
+    public abstract class Fixture
+    {
+        protected const string DataDirectoryVariable = "DOVU_DATA_DIR";
+        protected static readonly int Start = Day(1, 1, 2022), End = Day(30, 6, 2023);
+
+        private const char Person = (char)1, Business = (char)2;
+        private static readonly string Program = typeof(Fixture).Assembly.Location;
+
+        protected static string DataDirectory { get; } = Path.Combine(Path.GetTempPath(), $"dovu-{Guid.NewGuid()}");
+        protected static KOMAIntRef Company { get; private set; }
+        protected static int Period { get; private set; }
+        protected static KOMAIntRef Shareholder { get; private set; }
+        protected static KOMAIntRef SoleTrade { get; private set; }
+
+        private static string Clients { get; set; }
+
+        [SetUp]
+        public void AddClients()
+        {
+            Environment.SetEnvironmentVariable(DataDirectoryVariable, DataDirectory);
+            Clients = Run(Path.Combine(Path.GetDirectoryName(Program), "add_clients"), "").Trim();
+            TakeClients(Clients.Split());
+        }
+
+        [TestFixtureTearDown]
+        public void RemoveDataDirectory() => Directory.Delete(DataDirectory, recursive: true);
+
+        protected static DateTime Date(int day, int month, int year) => new DateTime(year, month, day);
+        protected static int Day(int day, int month, int year) => (Date(day, month, year) - Date(31, 12, 1899)).Days;
+
+        protected static CAssetCollection Import(string csv, KOMAIntRef client = null) =>
+            Bridge.GetAssetCollectionFromCSV(client ?? Company, Start, End, csv, out var errors, out var headers);
+
+        protected static CAsset NewAsset() => Import("Group,Description\n1,Lathe").GetAsset(0);
+
+        /// <summary>Runs a static method, which may assert, in a new process that has the same clients.</summary>
+        protected static void InAnotherProcess(Action check) =>
+            Run("mono", $"\"{Program}\" {check.Method.DeclaringType} {check.Method.Name} {Clients}");
+
+        private static void Main(string[] args)
+        {
+            TakeClients(args.Skip(2).ToArray());
+            Type.GetType(args[0]).GetMethod(args[1], BindingFlags.Static | BindingFlags.NonPublic).Invoke(null, null);
+        }
+
+        private static void TakeClients(string[] numbers)
+        {
+            Company = new KOMAIntRef(Business, int.Parse(numbers[0]));
+            Period = int.Parse(numbers[1]);
+            Shareholder = new KOMAIntRef(Person, int.Parse(numbers[2]));
+            SoleTrade = new KOMAIntRef(Business, int.Parse(numbers[3]));
+        }
+
+        private static string Run(string program, string arguments)
+        {
+            var start = new ProcessStartInfo(program, arguments)
+            {
+                UseShellExecute = false,
+                RedirectStandardOutput = true,
+            };
+            using (Process process = Process.Start(start))
+            {
+                string output = process.StandardOutput.ReadToEnd();
+                process.WaitForExit();
+                Assert.AreEqual(0, process.ExitCode, $"{program} {arguments}");
+                return output;
+            }
+        }
+    }
+}

@@ -1,0 +1,161 @@
+using System;
+using System.IO;
+using System.Linq;
+using System.Reflection;
+using System.Runtime.InteropServices;
+using System.Threading;
+using Dovu.BusinessRules.Taxation.ManagedWrapper;
+using NUnit.Framework;
+using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
+using CTAP = Dovu.BusinessRules.Taxation.ManagedWrapper.CCorpTaxAccountPeriod.CTAPNoWrapper;
+
+namespace Dovu.Tests
+{
+    public class HandlesTest : Fixture
+    {
+        [Test]
+        public void EveryDeclarationFindsItsExport()
+        {
+            MethodInfo[] declarations = typeof(CAsset).Assembly.GetTypes()
+                .SelectMany(type => type.GetMethods(BindingFlags.Static | BindingFlags.Public | BindingFlags.NonPublic))
+                .Where(method => method.Attributes.HasFlag(MethodAttributes.PinvokeImpl))
+                .ToArray();
+            Assert.IsNotEmpty(declarations);
+            foreach (MethodInfo method in declarations)
+            {
+                Marshal.Prelink(method);
+                Assert.AreEqual(CallingConvention.Cdecl,
+                                method.GetCustomAttribute<DllImportAttribute>().CallingConvention, method.Name);
+            }
+        }
+
+        [Test]
+        public void ACopySharesTheObjectAndOutlivesItsSource()
+        {
+            CAsset asset = NewAsset();
+            var copy = new CAsset(asset);
+            Assert.AreNotEqual(IntPtr.Zero, copy.GetUnmanagedPtr());
+            Assert.AreEqual(asset.GetUnmanagedPtr(), copy.GetUnmanagedPtr());
+
+            asset.SetPrice(12.5);
+            asset.Dispose();
+            asset.Dispose();
+            Assert.AreEqual(12.5, copy.GetPrice());
+        }
+
+        [Test]
+        public void NullAndDisposedArgumentsRaiseTheNullReferenceException()
+        {
+            CAssetCollection register = Import("");
+            CAsset asset = NewAsset(), disposed = NewAsset();
+            CCorpLoansCollection loans = Bridge.GetCorpLoansCollection(Company, Period);
+            disposed.Dispose();
+            loans.Dispose();
+
+            TestDelegate[] calls =
+            {
+                () => disposed.GetPrice(),
+                () => disposed.GetUnmanagedPtr(),
+                () => new CAsset(disposed),
+                () => register.Add(disposed),
+                () => register.Add(null),
+                () => asset.SetDateOfPurchase(null),
+                () => Bridge.CreateAsset(disposed),
+                () => Bridge.CreateAsset(null),
+                () => Bridge.PersistCorpLoansCollection(loans),
+                () => Bridge.GetAssetCollection(null, Start, End),
+                () => Bridge.GetAssetCollectionFromCSV(null, Start, End, "", out var errors, out var headers),
+                () => Bridge.EventAssetsChanged(null, "HARB", Period),
+            };
+            for (int i = 0; i < calls.Length; ++i) Assert.Throws<NullReferenceException>(calls[i], $"call {i}");
+            Assert.AreEqual(0, register.GetNumberOfAssets());
+        }
+
+        [Test]
+        public void AHandleWithoutAnObjectNeverReachesTheLibrary()
+        {
+            var empty = new CCorpLoanParticipant(new CCorpLoanParticipant());
+            Assert.AreEqual(IntPtr.Zero, empty.GetUnmanagedPtr());
+            Assert.Throws<InvalidOperationException>(() => empty.Name = "Ashby");
+            empty.Dispose();
+            Assert.Throws<NullReferenceException>(() => empty.Name = "Ashby");
+        }
+
+        [Test]
+        public void ANativeExceptionArrivesWithItsText()
+        {
+            string damaged = Directory.CreateDirectory(Path.Combine(DataDirectory, "damaged")).FullName;
+            File.WriteAllText(Path.Combine(damaged, "taxation.db"), new string('x', 4096));
+            Environment.SetEnvironmentVariable(DataDirectoryVariable, damaged);
+            InAnotherProcess(MeetTheDamagedStore);
+        }
+
+        private static void MeetTheDamagedStore()
+        {
+            var fault = Assert.Throws<ExternalException>(() => Bridge.GetChartName(Company.InternalId));
+            StringAssert.Contains("not a database", fault.Message);
+            Assert.AreEqual(1000000, Bridge.GetAIALimit(1, Day(1, 1, 2021), Day(31, 12, 2021)), "the next call");
+            Assert.IsFalse(Bridge.PersistCorpLoansCollection(Bridge.GetCorpLoansCollectionClone(Company, Period)));
+        }
+
+        // A leak of the smallest allocation, 32 bytes, would come to over 3 MB.
+        [Test]
+        public void HandlesMadeAndDisposedLeaveMemoryFlat()
+        {
+            CAssetCollection register = Import("Group,Description\n1,A description that is kept on the heap");
+            AssertHeapStaysFlat(100000, () =>
+            {
+                using (CAsset asset = register.GetAsset(0))
+                using (CAsset copy = Bridge.CreateAsset(asset))
+                {
+                    copy.GetDescription();
+                }
+            });
+        }
+
+        // Each forgotten asset is the only holder of its text, while the pages' shares are taken on this thread and
+        // given back on the finalizer's at the same time.
+        [Test]
+        public void ForgottenHandlesAreReleasedWhileTheHostKeepsCalling()
+        {
+            CCorpLoansCollection loans = Bridge.GetCorpLoansCollection(Company, Period);
+            CAsset asset = NewAsset();
+            asset.SetDescription(new string('x', 500));
+
+            using (new Timer(_ => GC.Collect(), null, 0, 20))
+            {
+                AssertHeapStaysFlat(20000, () =>
+                {
+                    Bridge.CreateAsset(asset);
+                    CCorpLoan page = loans.GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+                    Assert.AreEqual(6000, page.Directors.GetItem(0).CarriedForward);
+                });
+            }
+        }
+
+        private static void AssertHeapStaysFlat(int rounds, Action round)
+        {
+            round();
+            long before = NativeBytesInUse();
+            for (int i = 0; i < rounds; ++i) round();
+            Assert.Less(NativeBytesInUse() - before, 1 << 20);
+        }
+
+        private static long NativeBytesInUse()
+        {
+            GC.Collect();
+            GC.WaitForPendingFinalizers();
+            HeapFigures heap = mallinfo2();
+            return (long)heap.InUse + (long)heap.MappedBytes;
+        }
+
+        [DllImport("libc.so.6")]
+        private static extern HeapFigures mallinfo2();
+
+        [StructLayout(LayoutKind.Sequential)]
+        private struct HeapFigures
+        {
+            public IntPtr Arena, FreeChunks, FastChunks, Mappings, MappedBytes, Unused, FastBytes, InUse, Free, Top;
+        }
+    }
+}
