@@ -77,23 +77,27 @@ const std::map<AssetCheckBox, std::vector<AssetCheckBox>> kBlockers = {
 };
 
 /// An asset with one of these allowances has no need of the AIA.
-const std::vector<AssetCheckBox> kFullAllowances = {EnvironmentallyFriendly,  FYA100,
-                                                    ZeroEmissionGoodsVehicle, ZeroEmissionCars,
-                                                    EnterpriseZones,          ElectricChargePoint,
-                                                    ResearchAndDevelopment,   PlantAndMachineryFreeport};
+const std::vector<AssetCheckBox> kFullAllowances = {
+    EnvironmentallyFriendly,  FYA100,
+    ZeroEmissionGoodsVehicle, ZeroEmissionCars,
+    EnterpriseZones,          ElectricChargePoint,
+    ResearchAndDevelopment,   PlantAndMachineryFreeport,
+};
 
-constexpr AssetCheckBox kEnabledAtFirst[] = {CAExclude,
-                                             ExpensiveMotorVehicleRestriction,
-                                             GeneralPooled,
-                                             CarRulesDontApply,
-                                             SpecialRatePooled,
-                                             NoFYA,
-                                             DoNotApplyAIA,
-                                             EnvironmentallyFriendly,
-                                             FYA100,
-                                             ZeroEmissionGoodsVehicle,
-                                             ElectricChargePoint,
-                                             ResearchAndDevelopment};
+constexpr AssetCheckBox kEnabledAtFirst[] = {
+    CAExclude,
+    ExpensiveMotorVehicleRestriction,
+    GeneralPooled,
+    CarRulesDontApply,
+    SpecialRatePooled,
+    NoFYA,
+    DoNotApplyAIA,
+    EnvironmentallyFriendly,
+    FYA100,
+    ZeroEmissionGoodsVehicle,
+    ElectricChargePoint,
+    ResearchAndDevelopment,
+};
 constexpr AssetCheckBox kDisabledAtFirst[] = {FYA50, SuperDeduction, PlantAndMachineryFreeport};
 
 }  // namespace

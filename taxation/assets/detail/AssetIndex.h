@@ -2,9 +2,8 @@
 
 #include <taxation/assets/AssetCollection.h>
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <cstddef>
+#include <unordered_map>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -15,24 +14,25 @@ public:
     AssetIndex() = default;
 
     explicit AssetIndex(const CAssetCollection& assets) {
-        m_entries.reserve(static_cast<std::size_t>(assets.GetNumberOfAssets()));
-        for (const auto& asset : assets) m_entries.push_back({KeyOf(*asset), asset.get()});
-        if (!std::ranges::is_sorted(m_entries, {}, &Entry::key)) std::ranges::stable_sort(m_entries, {}, &Entry::key);
+        m_assets.reserve(static_cast<std::size_t>(assets.GetNumberOfAssets()));
+        for (const auto& asset : assets) m_assets.try_emplace(KeyOf(*asset), asset.get());
     }
 
     /// The first such asset in the register's order; null when there is none.
     const CAsset* Find(const AssetKey& key) const {
-        const auto entry = std::ranges::lower_bound(m_entries, key, {}, &Entry::key);
-        return entry != m_entries.end() && entry->key == key ? entry->asset : nullptr;
+        const auto found = m_assets.find(key);
+        return found == m_assets.end() ? nullptr : found->second;
     }
 
 private:
-    struct Entry {
-        AssetKey key;
-        const CAsset* asset;
+    struct Hash {
+        std::size_t operator()(const AssetKey& key) const noexcept {
+            constexpr std::size_t kGroupSpacing = 1'000'003;
+            return static_cast<std::size_t>(key.first) * kGroupSpacing + static_cast<std::size_t>(key.second);
+        }
     };
 
-    std::vector<Entry> m_entries;
+    std::unordered_map<AssetKey, const CAsset*, Hash> m_assets;
 };
 
 }  // namespace Dovu::BusinessRules::Taxation
