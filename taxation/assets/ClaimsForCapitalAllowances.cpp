@@ -14,8 +14,8 @@ double Excess(double amount, double over) {
 
 }  // namespace
 
-CClaimsForCapitalAllowances::CClaimsForCapitalAllowances(const CClaimsForCapitalAllowances& other)
-    : CCTAPPage(other.GetClient(), other.GetPeriodRecNo(), other.GetCTAPNo()) {
+CClaimsForCapitalAllowances::CClaimsForCapitalAllowances(const CClaimsForCapitalAllowances& other) : CCTAPPage(other) {
+    SetPopulated(false);
     *this = other;
 }
 
@@ -146,6 +146,7 @@ void CClaimsForCapitalAllowancesCollection::Clear() {
 }
 
 bool CClaimsForCapitalAllowancesCollection::Populate() {
+    m_claims.clear();
     for (const CTAPNo ctap : kCTAPs) {
         m_claims.emplace_back(CClaimsForCapitalAllowances::Create(m_client, m_periodRecNo, ctap))->EnsurePopulated();
     }

@@ -61,7 +61,8 @@ class DOVU_API CClaimsForCapitalAllowances final
     DOVU_PRIVATE_FIELDS(Totals, CLAIMS_FOR_CAPITAL_ALLOWANCES_TOTALS)
 
 public:
-    /// These take the key as well as the values, but not `IsPopulated`.
+    /// These take the key as well as the values, but not `IsPopulated`. A new copy of claims that could not
+    /// be read is refused by `EnsurePersisted`, as they are.
     CClaimsForCapitalAllowances(const CClaimsForCapitalAllowances& other);
     CClaimsForCapitalAllowances& operator=(const CClaimsForCapitalAllowances& other);
     void Copy(const counted_ptr<CClaimsForCapitalAllowances>& other);
@@ -126,7 +127,7 @@ public:
 
     /// Also resets `IsPopulated`.
     void Clear() override;
-    /// Holds all four afterwards, whether or not they were ever stored.
+    /// Holds all four afterwards, newly read, whether or not they were ever stored.
     bool Populate() override;
     /// One save; true only if every record was stored.
     bool Persist() override;

@@ -13,6 +13,10 @@ protected:
         return Broker::GetClaimsForCapitalAllowancesCollection(client, 5);
     }
 
+    std::string StoredLandAllowances() {
+        return Sql(std::string("SELECT sum(CFCA_UKLandAndBuildingsCA) FROM ") + kTable);
+    }
+
     const KOMA_INT_REF client{ClientKind::Business, 12};
 };
 
@@ -73,6 +77,27 @@ TEST_F(ClaimsTest, AnEditedCloneIsCopiedBackAndStoredAsOneSave) {
     EXPECT_EQ(copy->GetElectricChargePointsAllowances(), 9'999);
     EXPECT_EQ(copy->GetCTAPNo(), CTAP_FIRST);
     EXPECT_FALSE(copy->IsPopulated());
+}
+
+TEST_F(ClaimsTest, ASecondReadLeavesNoStaleRecordToOverwriteAnEdit) {
+    ASSERT_TRUE(All()->Populate());
+    EXPECT_EQ(All()->Count(), 4);
+    All()->Get(CTAP_FIRST)->SetUKLandAndBuildingsCA(10);
+    ASSERT_TRUE(All()->Persist());
+    EXPECT_EQ(StoredLandAllowances(), "10.0");
+}
+
+TEST_F(ClaimsTest, ACloneOfClaimsThatCouldNotBeReadIsNotSaved) {
+    All()->Get(CTAP_FIRST)->SetUKLandAndBuildingsCA(10);
+    ASSERT_TRUE(All()->Persist());
+    Restart();
+
+    BreakTable(kTable);
+    const auto clone = All()->Clone();
+    MendTable(kTable);
+    EXPECT_FALSE(clone->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(StoredLandAllowances(), "10.0");
 }
 
 }  // namespace
