@@ -29,6 +29,19 @@ counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& 
                                                     director.GetDirectorClientRef(), kThePeriodsEntry);
 }
 
+/// The ledger knows the person and not the term of office. Where several of a person's terms fall in one CTAP,
+/// only the one that ends last takes the postings, or the loans would be taxed once for each.
+bool YieldsToALaterTerm(const CCorpLoanDirector& director, const CCorpTaxAccountPeriod& ctap) {
+    std::vector<counted_ptr<CDirector>> terms;
+    Broker::GetDirectorCollection(director.GetClient())
+        ->GetActiveDirectorsCollection(terms, ctap.GetStartDate(), ctap.GetEndDate());
+    std::erase_if(terms, [&](const auto& term) { return term->GetInvolved() != director.GetDirectorClientRef(); });
+    std::ranges::stable_sort(
+        terms, {}, [](const auto& term) { return term->GetDateEnded() == 0 ? kLargestLong : term->GetDateEnded(); });
+    const auto own = std::ranges::find(terms, director.GetInvolvementNo(), &CDirector::GetInvolvementNo);
+    return own != terms.end() && *own != terms.back();
+}
+
 }  // namespace
 
 // The pages of a period
@@ -204,7 +217,7 @@ bool CCorpLoanDBAccess::PopulateDirectorsFillExternalData(CCorpLoanDirectorColle
 }
 
 bool CCorpLoanDBAccess::PopulateDirectorPostings(counted_ptr<CCorpLoanDirector> director) {
-    if (const auto ctap = FindCTAP(*director)) {
+    if (const auto ctap = FindCTAP(*director); ctap && !YieldsToALaterTerm(*director, *ctap)) {
         PostingsOf(*director)->GetActivePostingCollectionView(director->GetPostingCollection(), ctap->GetStartDate(),
                                                               ctap->GetEndDate(), director->GetCTAPNo());
     }

@@ -145,6 +145,20 @@ TEST_F(PostingsTest, NeitherTheNextPeriodNorAnEarlierTermOfOfficeUndoesAMark) {
     EXPECT_TRUE(LineOf(ames)->GetPostingCollection().at(0).IsRefersToPreviousPeriodSet());
 }
 
+TEST_F(PostingsTest, TwoTermsOfOfficeInOneCTAPAreTaxedOnce) {
+    const Director ames = AddDirector("Ames", 1, Day(1, 9, 2023));
+    AddInvolvement({client, ames.person, Day(1, 1, 2015), Day(31, 3, 2023), 2});
+    Post(ames, Day(1, 2, 2023), 1'000);
+    Post(ames, Day(1, 10, 2023), -400);
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTotalLoanOutstanding(LOAN_TOTAL_WHOLE), 600);
+
+    LineOf(ames)->GetPostingCollection().at(1).set_flags(kMark);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    Restart();
+    EXPECT_EQ(Outstanding(ames), 1'000);
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 337.5);
+}
+
 TEST_F(PostingsTest, ClearDirectorPostingsBringsInNewPostingsAndDirectors) {
     const Director ames = AddDirector("Ames");
     Post(ames, kJune, 1'000);
