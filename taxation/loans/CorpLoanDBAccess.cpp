@@ -1,4 +1,5 @@
 #include <taxation/client/Directors.h>
+#include <taxation/core/detail/BrokerCache.h>
 #include <taxation/loans/CorpLoanDBAccess.h>
 #include <taxation/loans/CorpLoanDBAccessLegacy.h>
 #include <taxation/loans/CorpLoansCollection.h>
@@ -11,7 +12,6 @@
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
-using Broker = CTaxBusinessObjectBroker;
 using HeaderRecord = CCorporations_CT600_A_LOANDAO;
 
 /// Adds a line from `create` for each `Record` that the collection's CTAP has.
@@ -40,6 +40,14 @@ bool YieldsToALaterTerm(const CCorpLoanDirector& director, const CCorpTaxAccount
         terms, {}, [](const auto& term) { return term->GetDateEnded() == 0 ? kLargestLong : term->GetDateEnded(); });
     const auto own = std::ranges::find(terms, director.GetInvolvementNo(), &CDirector::GetInvolvementNo);
     return own != terms.end() && *own != terms.back();
+}
+
+/// Once a copy of a page has been saved, the broker's page is out of date. A collection that is read again
+/// must not take it, or the next save would put the old figures back.
+void DropSupersededPageOnCommit(const CCorpLoan& saved) {
+    const CCTAPDataKey key = saved;
+    if (FindCached(Caches::kCorpLoanCached, key).get() == &saved) return;
+    AfterCommit([key] { BrokerCache::GetInstance().Entries(Caches::kCorpLoanCached).erase(key); });
 }
 
 }  // namespace
@@ -109,7 +117,10 @@ bool CCorpLoanDBAccess::PopulateLoanLegacyData(CCorpLoan* loan) {
 }
 
 bool CCorpLoanDBAccess::Persist(CCorpLoan* loan) {
-    return Save([&] { return PersistLoanData(loan) && PersistLoanCollections(loan); });
+    return Save([&] {
+        DropSupersededPageOnCommit(*loan);
+        return PersistLoanData(loan) && PersistLoanCollections(loan);
+    });
 }
 
 bool CCorpLoanDBAccess::PersistLoanData(CCorpLoan* loan) {

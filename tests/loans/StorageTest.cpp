@@ -147,6 +147,10 @@ TEST_F(LoanStorageTest, ACloneSharesNoLineAndCanBeAssignedBackAndSaved) {
     page->Clear();
     EXPECT_EQ(Page()->GetCorpLoansTotals().GetTotalCarriedForward(), 750);
     ASSERT_TRUE(Loans()->EnsurePersisted());
+
+    // Reading the collection again must not bring back the pages that the clone replaced.
+    ASSERT_TRUE(Loans()->EnsurePopulated(true));
+    ASSERT_TRUE(Loans()->EnsurePersisted());
     Restart();
     EXPECT_EQ(Page()->GetCorpLoansTotals().GetTotalCarriedForward(), 750);
 }
