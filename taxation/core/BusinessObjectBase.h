@@ -38,6 +38,8 @@ protected:
     CBusinessObjectBase& operator=(const CBusinessObjectBase&) = default;
 
     void SetPopulated(bool populated) { m_populated = populated; }
+    /// Whether the last read met a fault, so that a blank may stand for a stored figure.
+    bool ReadFaulted() const { return m_readFaulted; }
 
 private:
     bool ClearAndPopulate();

@@ -50,7 +50,7 @@ void CCorpLoansCollection::UpdateLoanData() {
 }
 
 bool CCorpLoansCollection::BringForward(counted_ptr<CCorpLoansCollection> previous) {
-    if (!previous) return false;
+    if (!previous || previous->ReadFaulted()) return false;
     const auto last = previous->GetLastCorpLoan();
     const auto first = GetCorpLoanForCTAP(CTAP_FIRST);
     if (!last || !first) return false;

@@ -41,8 +41,8 @@ public:
     /// Brings each page forward from that of the CTAP just before it.
     void UpdateLoanData();
 
-    /// Brings the first page forward from the last of the previous period; false when either is missing.
-    /// `UpdateLoanData` then passes the amounts on to the later pages.
+    /// Brings the first page forward from the last of the previous period; false when either is missing, or
+    /// the previous period could not be read. `UpdateLoanData` then passes the amounts on to the later pages.
     bool BringForward(counted_ptr<CCorpLoansCollection> previous);
 
     /// Appends what the next period would bring forward from this one.

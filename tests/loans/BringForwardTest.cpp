@@ -108,6 +108,17 @@ TEST_F(BringForwardTest, AnOverwriteStaysUnlessItIsReset) {
     EXPECT_EQ(later->GetBroughtForward(), LoanAmount(0));
 }
 
+TEST_F(BringForwardTest, APeriodThatCouldNotBeReadIsNotBroughtForward) {
+    const auto next = Broker::GetCorpLoansCollection(client, AddAccountPeriod(client, Day(31, 12, 2024)));
+    const auto line = next->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants()->AddNewItem(AddTrust("Owing"));
+    line->SetBroughtForward(500);
+
+    BreakTable("Corporations_CT600_A_LOAN_Participant");
+    EXPECT_FALSE(next->BringForward(Loans()));
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    EXPECT_EQ(line->GetBroughtForward().GetValue(), 500);
+}
+
 TEST_F(BringForwardTest, AMissingPageBreaksTheChain) {
     Participants()->AddNewItem(AddTrust("Owing"))->SetLoanOutstanding(500);
     const auto third = CreateCorpLoan(client, period, CTAP_THIRD);
