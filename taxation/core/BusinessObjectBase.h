@@ -22,6 +22,8 @@ public:
     virtual bool Persist() = 0;
 
     bool IsPopulated() const { return m_populated; }
+    /// Whether the last read met a fault, so that a blank may stand for a stored figure.
+    bool ReadFaulted() const { return m_readFaulted; }
 
     /// Clears and reads the object unless it is populated already. `force` reads it regardless, which
     /// loses unsaved changes. A storage fault anywhere in the read, however deep, makes it false.
@@ -38,8 +40,6 @@ protected:
     CBusinessObjectBase& operator=(const CBusinessObjectBase&) = default;
 
     void SetPopulated(bool populated) { m_populated = populated; }
-    /// Whether the last read met a fault, so that a blank may stand for a stored figure.
-    bool ReadFaulted() const { return m_readFaulted; }
 
 private:
     bool ClearAndPopulate();

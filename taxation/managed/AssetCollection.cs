@@ -26,7 +26,10 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         /// <summary>Whether the last read found an imported asset. <see cref="Add"/> does not change it.</summary>
         public bool HasImportedAssets() => Checked(dovu_Register_HasImportedAssets(Self));
 
-        /// <summary>Stores every asset, in one save; true only if all were stored.</summary>
-        public bool Persist() => Checked(dovu_Register_Persist(Self));
+        /// <summary>
+        /// Stores every asset, in one save; true only if all were stored. A register that could not be read is
+        /// refused, since the numbers that seem free in it may belong to stored assets.
+        /// </summary>
+        public bool Persist() => Checked(dovu_Register_EnsurePersisted(Self));
     }
 }

@@ -24,8 +24,9 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
             client == null ? null : CheckedLoans(dovu_GetCorpLoansCollectionClone(ToNative(client), periodRecNo));
 
         /// <summary>
-        /// Copies the collection over the broker's, unless it is that one, and stores it in one save. False for null
-        /// and when the save fails. After a copy, handles to the broker's former pages and lines are detached.
+        /// Copies the collection over the broker's, unless it is that one, and stores it in one save. False for null,
+        /// for a collection that could not be read, and when the save fails. After a copy, handles to the broker's
+        /// former pages and lines are detached.
         /// </summary>
         public static bool PersistCorpLoansCollection(CCorpLoansCollection coll) =>
             coll != null && !coll.IsEmpty && Checked(dovu_PersistCorpLoansCollection(coll.Self));

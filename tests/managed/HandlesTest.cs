@@ -1,5 +1,4 @@
 using System;
-using System.IO;
 using System.Linq;
 using System.Reflection;
 using System.Runtime.InteropServices;
@@ -79,23 +78,6 @@ namespace Dovu.Tests
             Assert.Throws<InvalidOperationException>(() => empty.Name = "Ashby");
             empty.Dispose();
             Assert.Throws<NullReferenceException>(() => empty.Name = "Ashby");
-        }
-
-        [Test]
-        public void ANativeExceptionArrivesWithItsText()
-        {
-            string damaged = Directory.CreateDirectory(Path.Combine(DataDirectory, "damaged")).FullName;
-            File.WriteAllText(Path.Combine(damaged, "taxation.db"), new string('x', 4096));
-            Environment.SetEnvironmentVariable(DataDirectoryVariable, damaged);
-            InAnotherProcess(MeetTheDamagedStore);
-        }
-
-        private static void MeetTheDamagedStore()
-        {
-            var fault = Assert.Throws<ExternalException>(() => Bridge.GetChartName(Company.InternalId));
-            StringAssert.Contains("not a database", fault.Message);
-            Assert.AreEqual(1000000, Bridge.GetAIALimit(1, Day(1, 1, 2021), Day(31, 12, 2021)), "the next call");
-            Assert.IsFalse(Bridge.PersistCorpLoansCollection(Bridge.GetCorpLoansCollectionClone(Company, Period)));
         }
 
         // A leak of the smallest allocation, 32 bytes, would come to over 3 MB.

@@ -121,7 +121,7 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         [DllImport(Library, CallingConvention = Cdecl)]
         public static extern Flag dovu_Register_HasImportedAssets(Share self);
         [DllImport(Library, CallingConvention = Cdecl)]
-        public static extern Flag dovu_Register_Persist(Share self);
+        public static extern Flag dovu_Register_EnsurePersisted(Share self);
         [DllImport(Library, CallingConvention = Cdecl)]
         public static extern Share dovu_Register_GetAsset(Share self, int index);
         [DllImport(Library, CallingConvention = Cdecl)]

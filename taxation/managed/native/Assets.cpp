@@ -81,7 +81,7 @@ DOVU_ENTRY(Share*, Asset_CreateFrom, const Share* source) {
 
 DOVU_GETTER(Register, std::int32_t, GetNumberOfAssets)
 DOVU_GETTER(Register, bool, HasImportedAssets)
-DOVU_GETTER(Register, bool, Persist)
+DOVU_GETTER(Register, bool, EnsurePersisted)
 
 DOVU_ENTRY(Share*, Register_GetAsset, const Share* self, std::int32_t index) {
     return Guarded([&] { return Object<Register>(self).GetAsset(index); });
