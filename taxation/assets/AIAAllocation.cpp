@@ -1,6 +1,8 @@
 #include <taxation/assets/AIAAllocation.h>
 #include <taxation/assets/AIALimitCalculation.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/core/detail/BrokerAlias.h>
+#include <taxation/platform/Amounts.h>
 
 #include <algorithm>
 
@@ -64,11 +66,11 @@ void CAIAAllocation::Calculate() {
 void CAIAAllocation::CalculateAdditions() {
     double claimedOnFYA40 = 0;
     for (const LimitPeriod fy : {FY1, FY2, FY3}) {
-        claimedOnFYA40 += std::max(0.0, m_general.claimed[fy] - m_general.expenditure[fy]);
+        claimedOnFYA40 += NotBelowZero(m_general.claimed[fy] - m_general.expenditure[fy]);
     }
-    m_fya40Addition = std::max(0.0, m_fya40[FY1] - m_general.claimed[FY1]);
-    m_general.addition = std::max(0.0, Sum(m_general.expenditure) - (GetGeneralPoolClaimed() - claimedOnFYA40));
-    m_special.addition = std::max(0.0, Sum(m_special.expenditure) - GetSpecialPoolClaimed());
+    m_fya40Addition = NotBelowZero(m_fya40[FY1] - m_general.claimed[FY1]);
+    m_general.addition = NotBelowZero(Sum(m_general.expenditure) - (GetGeneralPoolClaimed() - claimedOnFYA40));
+    m_special.addition = NotBelowZero(Sum(m_special.expenditure) - GetSpecialPoolClaimed());
 }
 
 counted_ptr<CRateChangeCollection> CAIAAllocation::GetRateChangeCollection() const {
@@ -89,7 +91,7 @@ double CAIAAllocation::GetFYAIALimitFY3(double periodLimit) const {
 
 double CAIAAllocation::GetFYAIALimit(double limit) const {
     if (!Limits()->GetStraddlesAIALimitChange(m_companyType, m_start, m_end)) return 0;
-    return Limits()->GetApportionedAIALimit(m_end - m_start + 1, Law()->GetNumberOfDaysInYear(m_start), limit);
+    return Limits()->GetApportionedAIALimit(DaysFromTo(m_start, m_end), DaysInYearFrom(m_start), limit);
 }
 
 double CAIAAllocation::RoomIn(LimitPeriod fy, double limit) const {
@@ -97,14 +99,13 @@ double CAIAAllocation::RoomIn(LimitPeriod fy, double limit) const {
 }
 
 double CAIAAllocation::ClaimSpecial(LimitPeriod fy, double limit, double periodLimit, double used) {
-    m_special.claimed[fy] = std::max(0.0, std::min({periodLimit - used, RoomIn(fy, limit), m_special.expenditure[fy]}));
+    m_special.claimed[fy] = NotBelowZero(std::min({periodLimit - used, RoomIn(fy, limit), m_special.expenditure[fy]}));
     return used + m_special.claimed[fy];
 }
 
 double CAIAAllocation::ClaimGeneral(LimitPeriod fy, double limit, double periodLimit, double used) {
     const double room = RoomIn(fy, limit) - m_special.claimed[fy];
-    m_general.claimed[fy] =
-        std::max(0.0, std::min({periodLimit - used, room, m_general.expenditure[fy] + m_fya40[fy]}));
+    m_general.claimed[fy] = NotBelowZero(std::min({periodLimit - used, room, m_general.expenditure[fy] + m_fya40[fy]}));
     return used + m_general.claimed[fy];
 }
 

@@ -1,7 +1,9 @@
 #include <taxation/assets/AIALimitCalculation.h>
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/detail/Calendar.h>
+#include <taxation/platform/Amounts.h>
 #include <taxation/platform/NumberText.h>
 
 #include <algorithm>
@@ -10,18 +12,6 @@
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
-
-std::string Pounds(double amount) {
-    return '\xA3' + FixedText(amount, 0);
-}
-
-long DaysOf(const qdt_DATE_VALUE& first, const qdt_DATE_VALUE& last) {
-    return last - first + 1;
-}
-
-long DaysInYearFrom(const qdt_DATE_VALUE& date) {
-    return Law()->GetNumberOfDaysInYear(date);
-}
 
 double Before(const counted_ptr<CRateChange>& change) {
     return change ? change->GetBefore() : 0;
@@ -88,8 +78,8 @@ std::vector<qdt_DATE_VALUE> CAIALimitCalculation::SplitDates(int companyType, co
 double CAIALimitCalculation::GetApportionedAIALimit(long days, long daysInYear, double limit) {
     const double share = daysInYear == 0 ? 0 : static_cast<double>(days) / static_cast<double>(daysInYear);
     const double apportioned = nqround(share * limit, 0, kRoundUp);
-    m_narrative += std::to_string(days) + '/' + std::to_string(daysInYear) + " x " + Pounds(limit) + " = " +
-                   Pounds(apportioned) + " \n";
+    m_narrative += std::to_string(days) + '/' + std::to_string(daysInYear) + " x " + PoundsText(limit) + " = " +
+                   PoundsText(apportioned) + " \n";
     return apportioned;
 }
 
@@ -104,21 +94,22 @@ double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& 
         if (first < from) continue;
         const double limit = YearlyLimit(*changes, first, next);
         yearlyLimits.insert(limit);
-        total += GetApportionedAIALimit(DaysOf(first, next == end ? end : next - 1),
+        total += GetApportionedAIALimit(DaysFromTo(first, next == end ? end : next - 1),
                                         DaysInYearFrom(first < Anniversary(start) ? start : first), limit);
     }
     // Rounding each line up must not lift a year above its limit.
     if (yearlyLimits.size() == 1 && !Law()->GetIsPeriodLongerThanAYear(start, end)) {
         total = std::min(total, *yearlyLimits.begin());
     }
-    m_narrative += (companyType == CompanyType::LimitedCompany ? "CTAP AIA Limit: " : "AIA Limit: ") + Pounds(total);
+    m_narrative +=
+        (companyType == CompanyType::LimitedCompany ? "CTAP AIA Limit: " : "AIA Limit: ") + PoundsText(total);
     return total;
 }
 
 double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                          bool useOverride, double overrideLimit) {
     const double limit = GetAIALimit(companyType, start, start, end);
-    return WholePounds(useOverride && nqdoubcmp(overrideLimit, limit) <= 0 ? overrideLimit : limit);
+    return NearestPound(useOverride && nqdoubcmp(overrideLimit, limit) <= 0 ? overrideLimit : limit);
 }
 
 double CAIALimitCalculation::GetAIALimit(int companyType, counted_ptr<CRateChange> change, const qdt_DATE_VALUE& start,
@@ -128,7 +119,8 @@ double CAIALimitCalculation::GetAIALimit(int companyType, counted_ptr<CRateChang
 
     const double before = change->GetBefore(), after = change->GetAfter();
     if (end < change->GetDate()) {
-        return start < legislationStart ? 0 : GetApportionedAIALimit(DaysOf(start, end), DaysInYearFrom(start), before);
+        return start < legislationStart ? 0
+                                        : GetApportionedAIALimit(DaysFromTo(start, end), DaysInYearFrom(start), before);
     }
     if (start < change->GetDate()) return StraddledLimit(companyType, change->GetDate(), start, end, before, after);
 
@@ -137,14 +129,14 @@ double CAIALimitCalculation::GetAIALimit(int companyType, counted_ptr<CRateChang
         const qdt_DATE_VALUE april = FinancialYearStart(year);
         if (IsWithin(april, start, end)) return StraddledLimit(companyType, april, start, end, after, after);
     }
-    return GetApportionedAIALimit(DaysOf(start, end), DaysInYearFrom(start), after);
+    return GetApportionedAIALimit(DaysFromTo(start, end), DaysInYearFrom(start), after);
 }
 
 double CAIALimitCalculation::StraddledLimit(int companyType, const qdt_DATE_VALUE& change, const qdt_DATE_VALUE& start,
                                             const qdt_DATE_VALUE& end, double before, double after) {
     const auto limitOfPart = [&](const qdt_DATE_VALUE& first, const qdt_DATE_VALUE& last, double limit) {
         const qdt_DATE_VALUE yearStart = LastYearStartBetween(companyType, first, last);
-        return yearStart.is_empty() ? GetApportionedAIALimit(DaysOf(first, last), DaysInYearFrom(start), limit)
+        return yearStart.is_empty() ? GetApportionedAIALimit(DaysFromTo(first, last), DaysInYearFrom(start), limit)
                                     : StraddledLimit(companyType, yearStart, first, last, limit, limit);
     };
     double total = limitOfPart(start, change - 1, before);
@@ -171,10 +163,10 @@ double CAIALimitCalculation::FY1LimitOfIncrease(int companyType, const qdt_DATE_
 
     // The narrative shows these two lines even where the result does not come from them.
     double limit = GetApportionedAIALimit(split - start, daysInYear, oldLimit);
-    limit += GetApportionedAIALimit(splitIsIncrease ? DaysOf(split, end) : 0, daysInYear, oldLimit);
+    limit += GetApportionedAIALimit(splitIsIncrease ? DaysFromTo(split, end) : 0, daysInYear, oldLimit);
 
     if (!splitIsIncrease)
-        return GetApportionedAIALimit(DaysOf(start, end), daysInYear, Before(changes->GetRateChange(start, end)));
+        return GetApportionedAIALimit(DaysFromTo(start, end), daysInYear, Before(changes->GetRateChange(start, end)));
     return Law()->GetIsPeriodLongerThanAYear(start, end) ? limit : std::min(limit, oldLimit);
 }
 
@@ -185,7 +177,7 @@ double CAIALimitCalculation::GetAIALimitFY2(int companyType, const qdt_DATE_VALU
         first.is_empty() ? 0 : GetAIALimit(companyType, start, first, GetFY2EndDate(companyType, start, end));
     if (DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end)) {
         // As if the second change had not been made.
-        limit = GetApportionedAIALimit(DaysOf(first, end), DaysInYearFrom(start),
+        limit = GetApportionedAIALimit(DaysFromTo(first, end), DaysInYearFrom(start),
                                        Before(Changes(companyType)->GetRateChange(first, end)));
     } else if (DoesPeriodStraddleAnAIALimitIncreaseChangeDate(companyType, start, end)) {
         limit = periodLimit;

@@ -1,5 +1,5 @@
 #include <taxation/assets/Asset.h>
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Transaction.h>
 

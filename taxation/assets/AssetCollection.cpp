@@ -1,8 +1,8 @@
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/AssetPeriodCollection.h>
-#include <taxation/assets/detail/AllowanceLaw.h>
 #include <taxation/assets/detail/AssetIndex.h>
 #include <taxation/assets/detail/RestrictedCars.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/AssetGroup.h>
 #include <taxation/platform/BusinessInformation.h>
 #include <taxation/platform/Postings.h>
@@ -47,9 +47,7 @@ counted_ptr<CAssetCollection> CAssetCollection::Create(const KOMA_INT_REF& clien
 }
 
 counted_ptr<CAsset> CAssetCollection::GetAsset(long group, long assetNo) const {
-    const auto found =
-        std::ranges::find(m_assets, AssetKey(group, assetNo), [](const auto& asset) { return KeyOf(*asset); });
-    return found == m_assets.end() ? counted_ptr<CAsset>() : *found;
+    return FindHandle(m_assets, AssetKey(group, assetNo), [](const auto& asset) { return KeyOf(*asset); });
 }
 
 void CAssetCollection::Add(counted_ptr<CAsset> asset) {
@@ -183,11 +181,7 @@ void CAssetCollection::CheckMotorVehicleWDA(const CAsset& asset, RestrictedCars&
 
 bool CAssetCollection::Persist() {
     // The assets' event waits for the commit, so the list stands still during the walk.
-    return Save([this] {
-        bool stored = true;
-        for (const auto& asset : m_assets) stored &= asset->Persist();
-        return stored;
-    });
+    return SaveEach(m_assets, &CAsset::Persist);
 }
 
 counted_ptr<CAssetGroupChangeValidation> CAssetGroupChangeValidation::Create() {

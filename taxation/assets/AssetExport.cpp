@@ -2,6 +2,8 @@
 #include <taxation/assets/detail/AssetCsv.h>
 #include <taxation/platform/NumberText.h>
 
+// The register as comma-separated text. AssetImportExport.cpp reads it back.
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 

@@ -1,6 +1,6 @@
 #include <taxation/assets/AssetImportExport.h>
 #include <taxation/assets/detail/AssetCsv.h>
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/platform/BusinessInformation.h>
 
 #include <boost/algorithm/string.hpp>

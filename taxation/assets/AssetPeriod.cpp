@@ -1,7 +1,9 @@
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/AssetPeriod.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
+#include <taxation/platform/Amounts.h>
 #include <taxation/platform/Transaction.h>
 
 #include <algorithm>
@@ -225,15 +227,15 @@ double CAssetPeriod::GetPrivateFactor() const {
 }
 
 bool CAssetPeriod::HasPrivateUse() const {
-    return nqdoubcmp(GetPrivateFactor(), 0) != 0;
+    return !IsZero(GetPrivateFactor());
 }
 
 double CAssetPeriod::PrivateShareOf(double amount) const {
-    return WholePounds(amount * GetPrivateFactor());
+    return NearestPound(amount * GetPrivateFactor());
 }
 
 double CAssetPeriod::LessPrivateShare(double amount) const {
-    return HasPrivateUse() ? WholePounds(amount - PrivateShareOf(amount)) : amount;
+    return HasPrivateUse() ? NearestPound(amount - PrivateShareOf(amount)) : amount;
 }
 
 double CAssetPeriod::ShortLifeAIA(const CAsset* asset, int ctap, const qdt_DATE_VALUE& start,

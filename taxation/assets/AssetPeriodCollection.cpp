@@ -11,9 +11,7 @@ counted_ptr<CAssetPeriodCollection> CAssetPeriodCollection::Create(const KOMA_IN
 }
 
 counted_ptr<CAssetPeriod> CAssetPeriodCollection::GetAssetPeriod(long group, long assetNo) const {
-    const auto found =
-        std::ranges::find(m_records, AssetKey(group, assetNo), [](const auto& record) { return KeyOf(*record); });
-    return found == m_records.end() ? counted_ptr<CAssetPeriod>() : *found;
+    return FindHandle(m_records, AssetKey(group, assetNo), [](const auto& record) { return KeyOf(*record); });
 }
 
 // The records are all of one client and period, so they share one register.

@@ -3,9 +3,14 @@
 #include <taxation/assets/CO2Limits.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
 #include <taxation/assets/detail/RestrictedCars.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/AssetGroup.h>
+#include <taxation/legislation/detail/Calendar.h>
+#include <taxation/platform/Amounts.h>
 
 #include <algorithm>
+
+// The rules of capital allowances that turn on a single asset. Asset.cpp holds its storage.
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -66,7 +71,7 @@ bool CAsset::IsPatentAndLicences() const {
 
 double CAsset::GetValueOfCar() const {
     if (m_Pool_type != AssetPool::MotorCar) return 0;
-    return nqdoubcmp(m_Price, 0) == 0 ? m_Initial_wdv : m_Price;
+    return IsZero(m_Price) ? m_Initial_wdv : m_Price;
 }
 
 bool CAsset::IsExpensiveCar() const {
@@ -198,7 +203,7 @@ bool CAsset::HasBoxOnCT600() const {
 }
 
 double CAsset::GetLimitedDisposalValue() const {
-    return nqdoubcmp(m_Price, m_Disposal_value) > 0 || nqdoubcmp(m_Price, 0) == 0 ? m_Disposal_value : m_Price;
+    return nqdoubcmp(m_Price, m_Disposal_value) > 0 || IsZero(m_Price) ? m_Disposal_value : m_Price;
 }
 
 double CBusinessTaxLegislation::GetFYARate(counted_ptr<CAsset> asset, counted_ptr<CBrokerAccountPeriod> period,

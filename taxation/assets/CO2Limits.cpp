@@ -1,6 +1,7 @@
 #include <taxation/assets/CO2Limits.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
 #include <taxation/legislation/LegislationValues.h>
+#include <taxation/platform/Amounts.h>
 
 #include <iterator>
 

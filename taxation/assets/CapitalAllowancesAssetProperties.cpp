@@ -1,6 +1,7 @@
 #include <taxation/assets/CapitalAllowancesAssetProperties.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
 #include <taxation/legislation/AssetGroup.h>
+#include <taxation/legislation/detail/Calendar.h>
 
 #include <algorithm>
 #include <map>

@@ -36,6 +36,11 @@ namespace Dovu::BusinessRules::Taxation {
 enum class AssetCheckBox : std::size_t { ASSET_CHECK_BOXES(DOVU_DETAIL_BOX) Count };
 #undef DOVU_DETAIL_BOX
 
+#define DOVU_DETAIL_BOX_GETTER(Name)     \
+    CACheckBoxState& GetCB##Name() {     \
+        return Box(AssetCheckBox::Name); \
+    }
+
 /// The capital-allowance check boxes of a host's asset dialog, and the rules between them.
 ///
 /// Call `InitCACheckBoxesState` when an asset is opened. After each change, call `SetCACheckBoxesState` and
@@ -55,16 +60,9 @@ public:
 
     static counted_ptr<CCapitalAllowancesAssetProperties> Create();
 
-#define DOVU_DETAIL_BOX(Name)            \
-    CACheckBoxState& GetCB##Name() {     \
-        return Box(AssetCheckBox::Name); \
-    }
-    ASSET_CHECK_BOXES(DOVU_DETAIL_BOX)
-#undef DOVU_DETAIL_BOX
+    ASSET_CHECK_BOXES(DOVU_DETAIL_BOX_GETTER)
 
-    const qdt_DATE_VALUE& GetCA2009StartDate() const {
-        return m_CA2009StartDate;
-    }
+    const qdt_DATE_VALUE& GetCA2009StartDate() const { return m_CA2009StartDate; }
 
     /// Resets every box but the two of full expensing, and takes the dates of the business's law. A company
     /// type other than 1 to 4 or 7 leaves the dates, enterprise zones and zero-emission cars as they were.
@@ -126,19 +124,13 @@ public:
 
     /// Hides, disables and unchecks every box. Keeps the dates and `IsPopulated`.
     void Clear() override;
-    bool Populate() override {
-        return true;
-    }
-    bool Persist() override {
-        return false;
-    }
+    bool Populate() override { return true; }
+    bool Persist() override { return false; }
 
 private:
     CCapitalAllowancesAssetProperties() = default;
 
-    CACheckBoxState& Box(AssetCheckBox box) {
-        return m_boxes[static_cast<std::size_t>(box)];
-    }
+    CACheckBoxState& Box(AssetCheckBox box) { return m_boxes[static_cast<std::size_t>(box)]; }
 
     void LoadDates(bool company);
     bool IsAnyChecked(const std::vector<AssetCheckBox>& boxes);

@@ -1,7 +1,6 @@
 #include <taxation/assets/ClaimsForCapitalAllowances.h>
+#include <taxation/platform/Amounts.h>
 #include <taxation/platform/Transaction.h>
-
-#include <algorithm>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 constexpr CTAPNo kCTAPs[] = {CTAP_FIRST, CTAP_SECOND, CTAP_THIRD, CTAP_FOURTH};
 
 double Excess(double amount, double over) {
-    return std::max(0.0, amount - over);
+    return NotBelowZero(amount - over);
 }
 
 }  // namespace
@@ -118,8 +117,7 @@ counted_ptr<CClaimsForCapitalAllowancesCollection> CClaimsForCapitalAllowancesCo
 }
 
 counted_ptr<CClaimsForCapitalAllowances> CClaimsForCapitalAllowancesCollection::Get(CTAPNo ctap) const {
-    const auto found = std::ranges::find(m_claims, ctap, [](const auto& claims) { return claims->GetCTAPNo(); });
-    return HandleAt(m_claims, found - m_claims.begin());
+    return FindHandle(m_claims, ctap, [](const auto& claims) { return claims->GetCTAPNo(); });
 }
 
 std::vector<counted_ptr<CClaimsForCapitalAllowances>> CClaimsForCapitalAllowancesCollection::InOrderOfCTAP() const {
@@ -154,11 +152,7 @@ bool CClaimsForCapitalAllowancesCollection::Populate() {
 }
 
 bool CClaimsForCapitalAllowancesCollection::Persist() {
-    return Save([this] {
-        bool stored = true;
-        for (const auto& claims : m_claims) stored &= claims->EnsurePersisted();
-        return stored;
-    });
+    return SaveEach(m_claims, &CClaimsForCapitalAllowances::EnsurePersisted);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -1,8 +1,10 @@
 #include <taxation/assets/AssetPeriodCollection.h>
 #include <taxation/assets/WDACalculation.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/HybridRateCalculation.h>
 #include <taxation/legislation/LegislationValues.h>
+#include <taxation/platform/Amounts.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,7 +14,7 @@ namespace {
 
 double SumOfWholePounds(std::initializer_list<double> amounts) {
     double sum = 0;
-    for (const double amount : amounts) sum += WholePounds(amount);
+    for (const double amount : amounts) sum += NearestPound(amount);
     return sum;
 }
 
@@ -59,8 +61,8 @@ double CWDACalculation::CalculateWDA(double value, int poolType, const qdt_DATE_
 
 double CWDACalculation::CalculateWDA(double value, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                      const qdt_DATE_VALUE& from) const {
-    const long days = end - std::max(start, from) + 1;
-    return days > 0 ? value * static_cast<double>(days) / static_cast<double>(end - start + 1) : 0;
+    const long days = DaysFromTo(std::max(start, from), end);
+    return days > 0 ? value * static_cast<double>(days) / static_cast<double>(DaysFromTo(start, end)) : 0;
 }
 
 double CWDACalculation::CalculateWDV(double plus1, double plus2, double plus3, double plus4, double plus5, double plus6,
@@ -90,7 +92,7 @@ double CWDACalculation::CalculatePeriodWDASpecialPool(const qdt_DATE_VALUE& star
     const double pool =
         SumOfWholePounds({plus1, plus2, plus3, plus4, plus5}) - SumOfWholePounds({less1, less2, less3, less4});
     const double rate = GetWDARate(start, end, GetSpecialRateChangeType(companyType), companyType, false, false);
-    return std::max(0.0, nqround(pool * rate, 0, kRoundUp));
+    return NotBelowZero(nqround(pool * rate, 0, kRoundUp));
 }
 
 double CWDACalculation::CalculatePartnershipPeriodWDA(
@@ -112,7 +114,7 @@ double CWDACalculation::CalculatePartnershipPeriodWDA(
     if (expensiveCar && carDate < LawDate(CA2009TRADESSTARTDATE) && start < LawDate(CA2014TRADESSTARTDATE)) {
         allowance = std::min(allowance, Law()->GetExpensiveCarWDACap(carDate) * capFactor);
     }
-    return std::max(0.0, exact ? allowance : WholePounds(allowance));
+    return NotBelowZero(exact ? allowance : NearestPound(allowance));
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -1,6 +1,6 @@
 #include <taxation/client/AccountPeriods.h>
 #include <taxation/client/TradingDates.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -119,7 +119,7 @@ bool CAccountPeriodCollection::Populate() {
     std::vector<qper_BAP> records;
     m_type == ALL_PERIODS ? GetAllBAP(records) : GetAllAnnualBAP(records);
     // Without the trading dates the first period would get a wrong start.
-    if (!records.empty() && !CTaxBusinessObjectBroker::GetTradingDates(m_client)->IsPopulated()) return false;
+    if (!records.empty() && !Broker::GetTradingDates(m_client)->IsPopulated()) return false;
     PopulateFromBAPCollection(records);
     m_readFromStore = true;
     return true;
@@ -151,7 +151,7 @@ void CAccountPeriodCollection::PopulateFromBAPCollection(const std::vector<qper_
 }
 
 bool CAccountPeriodCollection::GetFirstBAPStartDate(const qper_BAP& first, long& startDate) const {
-    const auto dates = CTaxBusinessObjectBroker::GetTradingDates(m_client);
+    const auto dates = Broker::GetTradingDates(m_client);
     startDate =
         StartOfFirstPeriod({dates->GetDateOfIncorporation(), dates->GetDateTradeBegun()}, first.period_end_date());
     return !dates->HasDateOfIncorporation() && !dates->HasDateTradeBegun();

@@ -1,5 +1,5 @@
 #include <taxation/client/Clients.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/platform/BusinessInformation.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/records/BusinessRecords.h>
@@ -137,7 +137,7 @@ Clients CClientCollection::GetUKResidentClients() const {
 std::list<std::string> CClientCollection::GetCharts() const {
     std::set<std::string> charts;
     for (const auto& client : m_clients) {
-        charts.insert(CTaxBusinessObjectBroker::GetClientChart(ReferenceTo(*client))->GetChart());
+        charts.insert(Broker::GetClientChart(ReferenceTo(*client))->GetChart());
     }
     return {charts.begin(), charts.end()};
 }

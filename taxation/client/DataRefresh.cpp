@@ -1,7 +1,7 @@
 #include <taxation/client/AccountPeriods.h>
 #include <taxation/client/DataRefresh.h>
 #include <taxation/client/TradingDates.h>
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 
 namespace Dovu::BusinessRules::Taxation {
 

@@ -27,8 +27,7 @@ void CDirector::Clear() {
 }
 
 counted_ptr<CDirector> CDirectorCollection::GetDirectorByInvolvementNo(long involvementNo) const {
-    const auto found = std::ranges::find(m_directors, involvementNo, &CDirector::GetInvolvementNo);
-    return found == m_directors.end() ? counted_ptr<CDirector>() : *found;
+    return FindHandle(m_directors, involvementNo, &CDirector::GetInvolvementNo);
 }
 
 bool CDirectorCollection::IsDirectorDateInPeriod(long dateStarted, long dateEnded, long periodStart,

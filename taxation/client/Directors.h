@@ -107,6 +107,7 @@ private:
     KOMA_INT_REF m_business;
 };
 
+/// Makes directors and their collections.
 class DOVU_API CInvolvementsFactory {
 public:
     static counted_ptr<CDirector> CreateDirector(const KOMA_INT_REF& business, const KOMA_INT_REF& involved,

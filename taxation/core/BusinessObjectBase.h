@@ -48,6 +48,13 @@ private:
     bool m_readFaulted = false;
 };
 
+/// Reads the object behind a handle or a pointer if need be, and hands it on whatever the read gives.
+template <class Handle>
+Handle Populated(Handle object, bool force = false) {
+    if (object) object->EnsurePopulated(force);
+    return object;
+}
+
 /// Runs `read` behind the barrier of `EnsurePopulated`, for members that read storage outside it.
 /// A standard exception is reported; that, or any storage fault inside, makes the result false.
 DOVU_API bool GuardedRead(const std::function<bool()>& read);

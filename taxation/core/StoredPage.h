@@ -42,6 +42,12 @@ protected:
     virtual void Load(const Record& record) { FieldAccess::Load(Self(), record); }
     virtual void Store(Record& record) const { FieldAccess::Store(Self(), record); }
 
+    /// For a page whose `Clear` has the next `EnsurePopulated` read it again.
+    void ClearAndMarkUnread() {
+        FieldAccess::Clear(Self());
+        SetPopulated(false);
+    }
+
     // A page that offers these two makes them public.
 
     /// An independent page with the same key and values, which does not count as populated.

@@ -1,3 +1,4 @@
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/AboveTheLine.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/corptax/detail/ConsultedPages.h>
@@ -10,10 +11,6 @@ namespace Dovu::BusinessRules::Taxation {
 namespace {
 
 using CTAPNumbers = CCTAPEnumerationSupport;
-
-double NotBelowZero(double amount) {
-    return std::max(0.0, amount);
-}
 
 }  // namespace
 
@@ -99,7 +96,7 @@ bool CAboveTheLine::GetShouldPrintReport() const {
 bool CAboveTheLine::GetShouldPrintNotionalTaxReportSection() const {
     const double largest = std::max({m_NotionalTaxBfwd - m_CorpTaxDischarged, GetNotionalTaxExpenditureCredit(),
                                      GetNTaxCfwdSurrenderedToGroup(), GetNotionalTaxCfwd()});
-    return nqdoubcmp(largest, 0) > 0;
+    return IsPositive(largest);
 }
 
 bool CAboveTheLine::HasATLCalculationChangeV3AffectedNotionalTaxWitheld() const {

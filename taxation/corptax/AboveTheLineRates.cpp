@@ -1,5 +1,5 @@
-#include <taxation/core/Broker.h>
 #include <taxation/core/CurrentBusinessAccountPeriod.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/AboveTheLine.h>
 #include <taxation/corptax/CompanyInformation.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
@@ -8,6 +8,7 @@
 #include <taxation/legislation/LegislationValues.h>
 #include <taxation/legislation/TaxRates.h>
 #include <taxation/legislation/TaxYearHelpers.h>
+#include <taxation/legislation/detail/Calendar.h>
 #include <taxation/platform/Amounts.h>
 
 #include <algorithm>
@@ -18,13 +19,11 @@
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
-using Broker = CTaxBusinessObjectBroker;
 using Dates = CBusinessTaxLegislationDates;
 using Values = CBusinessTaxLegislationValues;
 using Expenditure = double (CAboveTheLine::*)() const;
 
 constexpr double kPerCent = 100;
-constexpr int kApril = 4;
 
 /// The type of company, on the return, that pays at the rate of income tax.
 constexpr long kPaysIncomeTaxRate = 1;
@@ -76,7 +75,7 @@ double RateThatApplies(bool ringFenced, bool overridden, double usersPerCent, do
 
 /// The share of the days from `start` to `end` that lie before `date`.
 double ShareBefore(long date, long start, long end) {
-    return static_cast<double>(date - start) / static_cast<double>(end + 1 - start);
+    return static_cast<double>(date - start) / static_cast<double>(DaysFromTo(start, end));
 }
 
 }  // namespace
@@ -102,13 +101,13 @@ double CAboveTheLine::GetQualifyingExpenditurePostLegislationChangeDate(DateId c
 double CAboveTheLine::GetCalculatedTaxCreditPreLegislationChangeDate(DateId change) const {
     // Before a change, a stored rate of 49% marks a ring-fence trade just as the flag does.
     const bool ringFenced = m_RingFenceTradeFlag || m_StoredTaxCreditPercentage == RingFenceRate();
-    return std::max(0.0, GetQualifyingExpenditurePreLegislationChangeDate(change)) *
+    return NotBelowZero(GetQualifyingExpenditurePreLegislationChangeDate(change)) *
            RateThatApplies(ringFenced, m_RdecRateOverrideFlag, m_RdecRatePreLegislationChangeDate,
                            GetAboveTheLineTaxCreditPreLegislationChange(change));
 }
 
 double CAboveTheLine::GetCalculatedTaxCreditPostLegislationChangeDate(DateId change) const {
-    return std::max(0.0, GetQualifyingExpenditurePostLegislationChangeDate(change)) *
+    return NotBelowZero(GetQualifyingExpenditurePostLegislationChangeDate(change)) *
            RateThatApplies(m_RingFenceTradeFlag, m_RdecRateOverrideFlag, m_RdecRate,
                            GetAboveTheLineTaxCreditPercentage(change));
 }
@@ -141,7 +140,7 @@ double CAboveTheLine::GetNetExpenditureCredit() const {
     if (!GetCTAP()) return 0;
 
     const double charge = m_RingFenceTradeFlag ? GetRingFenceCharge() : GetMainRateCharge();
-    return std::max(0.0, nqround(GetCalculatedTaxCredit() - charge + m_BfwdExpenditureCredit, 2, kRoundNearest));
+    return NotBelowZero(nqround(GetCalculatedTaxCredit() - charge + m_BfwdExpenditureCredit, 2, kRoundNearest));
 }
 
 counted_ptr<CCorpTaxAccountPeriod> CAboveTheLine::GetCTAP() const {
@@ -153,10 +152,10 @@ double CAboveTheLine::GetRingFenceCharge() const {
     const auto ctap = GetCTAP();
     const long start = ctap->GetStartDate(), end = ctap->GetEndDate();
     const qdt_DATE_VALUE first(start), last(end);
-    const long firstOfApril = qb_builddate(1, kApril, first.month() < kApril ? first.year() : last.year());
-    const long split = std::clamp(firstOfApril, start, end + 1);
+    const int year = first < FinancialYearStart(first.year()) ? first.year() : last.year();
+    const long split = std::clamp(FinancialYearStart(year).day_number(), start, end + 1);
     return GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, start, split - start) +
-           GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, end, end + 1 - split);
+           GetApportionedRingfencedTaxCreditAtTaxRate(*ctap, end, DaysFromTo(split, end));
 }
 
 double CAboveTheLine::GetApportionedRingfencedTaxCreditAtTaxRate(const CCorpTaxAccountPeriod& ctap, long date,

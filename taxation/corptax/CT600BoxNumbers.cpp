@@ -1,8 +1,6 @@
 #include <taxation/corptax/CT600BoxNumbers.h>
 #include <taxation/legislation/LegislationDates.h>
 
-#include <algorithm>
-
 namespace Dovu::BusinessRules::Taxation {
 
 counted_ptr<CCT600BoxNumber> CCT600BoxNumber::Create(CT600BoxType type, const std::string& oldBox,
@@ -88,8 +86,7 @@ counted_ptr<CCT600BoxNumber> CCT600BoxNumbers::NewBox(const Row& row) {
 }
 
 counted_ptr<CCT600BoxNumber> CCT600BoxNumbers::Find(CT600BoxType type) const {
-    const auto box = std::ranges::find(m_boxes, type, &CCT600BoxNumber::GetCT600BoxType);
-    return box == m_boxes.end() ? counted_ptr<CCT600BoxNumber>() : *box;
+    return FindHandle(m_boxes, type, &CCT600BoxNumber::GetCT600BoxType);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

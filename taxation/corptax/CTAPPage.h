@@ -36,12 +36,6 @@ protected:
     CCTAPPage(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) : CCTAPDataKey(client, periodRecNo, ctap) {}
 
     void Address(Record& record) const override { AddressCTAP(record, *this); }
-
-    /// For a page whose `Clear` has the next `EnsurePopulated` read it again.
-    void ClearAndMarkUnread() {
-        FieldAccess::Clear(this->Self());
-        this->SetPopulated(false);
-    }
 };
 
 /// A page that a CTAP has for each trade. Trade 0 is the company's only trade, or the company as a whole.

@@ -125,12 +125,12 @@ double CCapitalAllowances::GetEnhancedExpenditureCT600(TaxCreditType type) const
 }
 
 bool CCapitalAllowances::HasJustDrama() const {
-    return std::ranges::all_of(GetOtherCreativeAmounts(), [](double amount) { return nqdoubcmp(amount, 0) == 0; }) &&
+    return std::ranges::all_of(GetOtherCreativeAmounts(), IsZero) &&
            AnyNonZero({m_DramaEnhancedExpenditureAdjDI, m_DramaEnhancedExpenditureCT600});
 }
 
 bool CCapitalAllowances::hasCreativeEnhancedExpenditure() const {
-    return std::ranges::any_of(GetOtherCreativeAmounts(), [](double amount) { return nqdoubcmp(amount, 0) > 0; });
+    return std::ranges::any_of(GetOtherCreativeAmounts(), IsPositive);
 }
 
 void CCapitalAllowances::UpdateRdecDerivedValues() {

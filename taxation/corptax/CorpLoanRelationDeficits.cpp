@@ -5,7 +5,7 @@ namespace Dovu::BusinessRules::Taxation {
 
 CCorpLoanRelationDeficits* CCorpLoanRelationDeficits::Create(const KOMA_INT_REF& client, long periodRecNo,
                                                              CTAPNo ctap) {
-    return AlreadyRead(new CCorpLoanRelationDeficits(client, periodRecNo, ctap));
+    return Populated(new CCorpLoanRelationDeficits(client, periodRecNo, ctap));
 }
 
 void CCorpLoanRelationDeficits::Clear() {
@@ -21,7 +21,7 @@ bool CCorpLoanRelationDeficits::Populate() {
 
 bool CCorpLoanRelationDeficits::Persist() {
     return Save([this] {
-        return AllOf({PersistScheduleDIII(), PersistDeductionsAndReliefs(), PersistScheduleC1Part1()});
+        return AllSucceeded({PersistScheduleDIII(), PersistDeductionsAndReliefs(), PersistScheduleC1Part1()});
     });
 }
 

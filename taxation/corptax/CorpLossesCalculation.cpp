@@ -1,11 +1,11 @@
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpLossesCalculation.h>
 #include <taxation/platform/Amounts.h>
 
 namespace Dovu::BusinessRules::Taxation {
 
 CCorpLossesCalculation::CCorpLossesCalculation(const qdt_DATE_VALUE& ctapStart, const qdt_DATE_VALUE& ctapEnd) {
-    const auto legislation = CTaxBusinessObjectBroker::GetBusinessTaxLegislation();
+    const auto legislation = Broker::GetBusinessTaxLegislation();
     m_legislationType = legislation->GetLossesLegislationType(ctapStart, ctapEnd);
     double post2017Fraction = 0;
     legislation->GetLossesLegislationCTAPFractions(m_legislationType, ctapStart, ctapEnd, m_pre2017Fraction,
@@ -45,12 +45,12 @@ double CCorpLossesCalculation::CalcManagementExpensesCFwdPre(double broughtForwa
 }
 
 double CCorpLossesCalculation::CalcNonTradingFixedAssetsLossesIncurred(double loss, double deduction) const {
-    if (nqdoubcmp(loss, 0) <= 0) return 0;
+    if (!IsPositive(loss)) return 0;
     return m_legislationType == LOSSES_FROM_REFORM ? loss : loss - deduction;
 }
 
 double CCorpLossesCalculation::Pre2017Share(double arising) const {
-    return nqround(arising * m_pre2017Fraction, 0, kRoundNearest);
+    return NearestPound(arising * m_pre2017Fraction);
 }
 
 double CCorpLossesCalculation::Remaining(double available, std::initializer_list<double> amounts) {
@@ -60,9 +60,9 @@ double CCorpLossesCalculation::Remaining(double available, std::initializer_list
 
 // A negative amount adds to what is available, but not once that has run out.
 void CCorpLossesCalculation::UtiliseAvailableAgainstAmount(double& available, double amount) {
-    if (nqdoubcmp(available, 0) <= 0) return;
+    if (!IsPositive(available)) return;
     available -= amount;
-    if (nqdoubcmp(available, 0) < 0) available = 0;
+    if (IsNegative(available)) available = 0;
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

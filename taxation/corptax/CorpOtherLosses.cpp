@@ -4,7 +4,7 @@
 namespace Dovu::BusinessRules::Taxation {
 
 CCorpOtherLosses* CCorpOtherLosses::Create(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
-    return AlreadyRead(new CCorpOtherLosses(client, periodRecNo, ctap));
+    return Populated(new CCorpOtherLosses(client, periodRecNo, ctap));
 }
 
 void CCorpOtherLosses::Clear() {
@@ -18,7 +18,7 @@ bool CCorpOtherLosses::Populate() {
 }
 
 bool CCorpOtherLosses::Persist() {
-    return Save([this] { return AllOf({PersistCT600_SchedDVI(), PersistCT600_Losses()}); });
+    return Save([this] { return AllSucceeded({PersistCT600_SchedDVI(), PersistCT600_Losses()}); });
 }
 
 bool CCorpOtherLosses::PopulateCT600_SchedDVI() {

@@ -4,7 +4,7 @@
 namespace Dovu::BusinessRules::Taxation {
 
 CCorpPropertyLosses* CCorpPropertyLosses::Create(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
-    return AlreadyRead(new CCorpPropertyLosses(client, periodRecNo, ctap));
+    return Populated(new CCorpPropertyLosses(client, periodRecNo, ctap));
 }
 
 void CCorpPropertyLosses::Clear() {
@@ -21,7 +21,7 @@ bool CCorpPropertyLosses::Populate() {
 
 bool CCorpPropertyLosses::Persist() {
     return Save([this] {
-        return AllOf({PersistScheduleALossesD(), PersistDeductionsAndReliefs(), PersistScheduleC1Part1()});
+        return AllSucceeded({PersistScheduleALossesD(), PersistDeductionsAndReliefs(), PersistScheduleC1Part1()});
     });
 }
 

@@ -1,5 +1,5 @@
 #include <taxation/client/AccountPeriods.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 
 #include <cstring>
@@ -52,7 +52,7 @@ bool CCorpTaxAccountPeriodCollection::Populate() {
 }
 
 counted_ptr<CBrokerAccountPeriod> CCorpTaxAccountPeriodCollection::GetPeriod() const {
-    return CTaxBusinessObjectBroker::GetAccountPeriods(GetClient())->GetAccountPeriod(GetPeriodRecNo());
+    return Broker::GetAccountPeriods(GetClient())->GetAccountPeriod(GetPeriodRecNo());
 }
 
 counted_ptr<CCorpTaxAccountPeriod> CCorpTaxAccountPeriodFactory::CreateCorpTaxAccountPeriod(const KOMA_INT_REF& client,

@@ -1,7 +1,8 @@
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpLossesCalculation.h>
 #include <taxation/corptax/CorpTradingLosses.h>
 #include <taxation/corptax/Reconciliation.h>
+#include <taxation/platform/Amounts.h>
 #include <taxation/platform/records/LossesRecords.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace Dovu::BusinessRules::Taxation {
 
 CCorpTradingLosses* CCorpTradingLosses::Create(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap,
                                                long multipleTradeID) {
-    return AlreadyRead(new CCorpTradingLosses(client, periodRecNo, ctap, multipleTradeID));
+    return Populated(new CCorpTradingLosses(client, periodRecNo, ctap, multipleTradeID));
 }
 
 void CCorpTradingLosses::CalculateAmountToCarryForward(const qdt_DATE_VALUE& ctapStart, const qdt_DATE_VALUE& ctapEnd) {
@@ -32,7 +33,7 @@ void CCorpTradingLosses::CalculateAmountToCarryForward(const qdt_DATE_VALUE& cta
     const double arisingLeft = m_LossesArisingInTheCTAP + m_BroughtBack - m_LessUtilizedAgainstTotalProfits -
                                m_LossCarriedBack - m_SurrenderedToGroup;
     const double pre2017 =
-        CTaxBusinessObjectBroker::GetCorpLossesCalculation(ctapStart, ctapEnd)
+        Broker::GetCorpLossesCalculation(ctapStart, ctapEnd)
             ->CalcTradingLossesCFwdPre(m_BroughtForwardPre2017, m_LessUtilizedAgainstInvestIncomePre2017,
                                        m_LessUtilizedAgainstTradingIncomePre2017, m_LossesArisingInTheCTAP,
                                        m_LessUtilizedAgainstTotalProfits, m_LossCarriedBack, m_SurrenderedToGroup,
@@ -40,7 +41,7 @@ void CCorpTradingLosses::CalculateAmountToCarryForward(const qdt_DATE_VALUE& cta
 
     m_AmountToCarryForwardOverridden = false;
     m_AmountToCarryForward =
-        std::max(0.0, broughtForwardLeft + arisingLeft - forTaxCredits - m_LessUnavailableToCarryForward);
+        NotBelowZero(broughtForwardLeft + arisingLeft - forTaxCredits - m_LessUnavailableToCarryForward);
     m_AmountToCarryForwardPre2017 = std::min(pre2017, m_AmountToCarryForward);
     m_AmountToCarryForwardPost2017 = m_AmountToCarryForward - m_AmountToCarryForwardPre2017;
 }
@@ -53,11 +54,11 @@ void CCorpTradingLosses::Clear() {
 
 bool CCorpTradingLosses::Populate() {
     Clear();
-    return AllOf({PopulatePeriodRecord(), PopulateReturn()});
+    return AllSucceeded({PopulatePeriodRecord(), PopulateReturn()});
 }
 
 bool CCorpTradingLosses::Persist() {
-    return Save([this] { return AllOf({PersistReturn(), PersistPeriodRecord(), PersistScheduleDIII()}); });
+    return Save([this] { return AllSucceeded({PersistReturn(), PersistPeriodRecord(), PersistScheduleDIII()}); });
 }
 
 bool CCorpTradingLosses::PopulatePeriodRecord() {
@@ -80,7 +81,7 @@ bool CCorpTradingLosses::ReadFrom(CBusinessTaxCTAPBaseDAO&& record) {
     record.SetMultiple_trade_id(m_multipleTradeID);
     if (!record.Read()) return false;
     LoadPeriodFields(record);
-    m_LessUtilizedAginstTradingIncome = std::max(0.0, std::min(m_BroughtForward, m_TradingProfitLoss));
+    m_LessUtilizedAginstTradingIncome = NotBelowZero(std::min(m_BroughtForward, m_TradingProfitLoss));
     return true;
 }
 

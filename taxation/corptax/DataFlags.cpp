@@ -1,3 +1,4 @@
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/DataFlags.h>
 #include <taxation/corptax/detail/ConsultedPages.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>

@@ -4,8 +4,6 @@
 #include <taxation/corptax/CTAPPage.h>
 #include <taxation/platform/Transaction.h>
 
-#include <algorithm>
-#include <functional>
 #include <initializer_list>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -19,13 +17,6 @@ public:
 
 protected:
     using CCorpBusinessObjectBase::CCorpBusinessObjectBase;
-
-    /// For `Create`, which hands a page over already read.
-    template <class Page>
-    static Page* AlreadyRead(Page* page) {
-        page->EnsurePopulated();
-        return page;
-    }
 
     /// Hands the CTAP's `Record` to `load`; false when there is none.
     template <class Record>
@@ -45,12 +36,9 @@ protected:
         return record.Update();
     }
 
-    /// Unlike `&&`, the list has every read or write attempted, in order.
-    static bool AllOf(std::initializer_list<bool> results) { return std::ranges::all_of(results, std::identity()); }
-
     /// For a page that reads as empty when one of its records is missing.
     bool ClearUnlessAllOf(std::initializer_list<bool> found) {
-        if (AllOf(found)) return true;
+        if (AllSucceeded(found)) return true;
         Clear();
         return false;
     }

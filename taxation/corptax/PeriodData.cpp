@@ -9,7 +9,7 @@ constexpr char kBlank = ' ';
 constexpr char kYes = 'Y';
 
 bool IsUnsplit(double additions, double assignedToYears) {
-    return nqdoubcmp(assignedToYears, 0) == 0 && nqdoubcmp(additions, 0) != 0;
+    return IsZero(assignedToYears) && !IsZero(additions);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ double CPeriodData::CalculateMPoolWDVCarriedForwards() const {
 }
 
 double CPeriodData::CarriedForward(double balance) const {
-    return m_Last_yr == kYes || nqdoubcmp(balance, 0) < 0 ? 0 : balance;
+    return m_Last_yr == kYes || IsNegative(balance) ? 0 : balance;
 }
 
 bool CPeriodData::IsGeneralPoolAIAInvalid() const {

@@ -1,10 +1,12 @@
 #include <taxation/client/MultipleTrades.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/Reconciliation.h>
 #include <taxation/corptax/ReconciliationCalculations.h>
 #include <taxation/corptax/detail/ConsultedPages.h>
 #include <taxation/legislation/DateCalculations.h>
 #include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/RateChanges.h>
+#include <taxation/platform/Amounts.h>
 
 #include <algorithm>
 
@@ -164,7 +166,7 @@ double CReconciliation::GetTotalRandDandCreativeTaxCredit(double other) const {
 }
 
 bool CReconciliation::HasJustDrama() const {
-    return nqdoubcmp(m_DramaTaxCredit, 0) != 0 &&
+    return !IsZero(m_DramaTaxCredit) &&
            !AnyNonZero({m_DocumentaryTaxCredit, m_AnimationTaxCredit, m_TelevisionTaxCredit,
                         m_ChildrensProgrammingTaxCredit, m_VideoGamesTaxCredit, m_TheatreTourProdTaxCredit,
                         m_TheatreMainRateTaxCredit, m_OrchestraTaxCredit, m_TouringMuseumTaxCredit,

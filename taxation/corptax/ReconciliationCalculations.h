@@ -9,19 +9,19 @@ namespace Dovu::BusinessRules::Taxation {
 class DOVU_API CReconciliationCalculations {
 public:
     static double CalculateCapitalAllowancesTaxCreditAdjustment(double credit) {
-        return WholePounds(credit * 100 / kFirstYearCreditPerCent);
+        return RoundedDown(credit * 100 / kFirstYearCreditPerCent);
     }
     static double CalculateLandAndRemediationTaxCreditAdjustment(double credit) {
-        return WholePounds(credit * 100 / kLandRemediationCreditPerCent);
+        return RoundedDown(credit * 100 / kLandRemediationCreditPerCent);
     }
-    static double RoundSurTaxLoss(double amount) { return WholePounds(amount); }
-    static double RoundTaxAdjustment(double amount) { return WholePounds(amount); }
+    static double RoundSurTaxLoss(double amount) { return RoundedDown(amount); }
+    static double RoundTaxAdjustment(double amount) { return RoundedDown(amount); }
 
 private:
     static constexpr double kFirstYearCreditPerCent = 19;
     static constexpr double kLandRemediationCreditPerCent = 16;
 
-    static double WholePounds(double amount) { return nqround(amount, 0, kRoundDown); }
+    static double RoundedDown(double amount) { return nqround(amount, 0, kRoundDown); }
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

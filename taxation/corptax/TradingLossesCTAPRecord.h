@@ -29,6 +29,8 @@ namespace Dovu::BusinessRules::Taxation {
     FIELD(double, LessBroughtForwardUtilisedAgainstOtherMultipleTradesIncome,                                      \
           Less_bfwd_utilised_against_other_multiple_trade_income)
 
+#define DOVU_DETAIL_LOSS_VALUE(Type, Name, Column) Type Name{};
+
 /// The trading losses of one trade and CTAP in the record file of business-tax period data, which stays
 /// open while this object lives. Set the values, then `Write`.
 class DOVU_API CTradingLossesCTAPRecord {
@@ -43,18 +45,14 @@ public:
     /// Afterwards `Write` and `Read` are false.
     void Close() { m_file.reset(); }
 
-#define DOVU_DETAIL_VALUE(Type, Name, Column) Type Name{};
-    TRADING_LOSSES_PERIOD_FIELDS(DOVU_DETAIL_VALUE)
-#undef DOVU_DETAIL_VALUE
+    TRADING_LOSSES_PERIOD_FIELDS(DOVU_DETAIL_LOSS_VALUE)
 
 private:
     using FieldTable = std::array<FieldEntry, 17>;
 
     FieldTable GetFieldTable();
     /// Readies the field table for a write. Only the flag needs it: the amounts are their own buffers.
-    void StoreFieldValues() {
-        m_overriddenField = AmountToCarryForwardOverridden ? 1 : 0;
-    }
+    void StoreFieldValues() { m_overriddenField = AmountToCarryForwardOverridden ? 1 : 0; }
     bool Find();
 
     CTAPNo m_ctap;

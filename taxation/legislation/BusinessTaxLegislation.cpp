@@ -1,5 +1,5 @@
 #include <taxation/client/Business.h>
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/PeriodFactorCalculation.h>
@@ -32,7 +32,7 @@ constexpr DateId kExpenditureCreditChanges[] = {
 long TradingDays(long start, long end, long tradeStart, long tradeEnd) {
     const bool ceased = tradeEnd != 0;
     if (tradeStart == 0 || tradeStart > end || (ceased && tradeEnd < start)) return 0;
-    return (ceased ? std::min(end, tradeEnd) : end) - std::max(start, tradeStart) + 1;
+    return DaysFromTo(std::max(start, tradeStart), ceased ? std::min(end, tradeEnd) : end);
 }
 
 }  // namespace
@@ -76,9 +76,8 @@ bool Law::UseAudioVisualExpenditureCredit(const qdt_DATE_VALUE& start, const qdt
 bool Law::TickBoxFilmsExpenditure(double a1, double a2, double a3, double a4, double a5, double a6, double a7,
                                   double a8, double a9, double a10, double a11, double a12,
                                   const qdt_DATE_VALUE& date) const {
-    const auto isPositive = [](double amount) { return nqdoubcmp(amount, 0) > 0; };
-    return std::ranges::any_of(std::array{a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11}, isPositive) ||
-           (isPositive(a12) && date >= Dates::GetDate(CT600_2006_ENDDATE));
+    return std::ranges::any_of(std::array{a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11}, IsPositive) ||
+           (IsPositive(a12) && date >= Dates::GetDate(CT600_2006_ENDDATE));
 }
 
 bool Law::DoesSubContractedResearchApply(long date) const {
@@ -180,13 +179,13 @@ void Law::GetLossesLegislationCTAPFractions(LossesLegislationType type, const qd
     if (type != LOSSES_STRADDLING_REFORM || end < start) return;
 
     const qdt_DATE_VALUE reform = Dates::GetDate(LOSSESREFORMS_2017_STARTDATE);
-    const auto days = static_cast<double>(end - start + 1);
+    const auto days = static_cast<double>(DaysFromTo(start, end));
     before = static_cast<double>(reform - start) / days;
-    after = static_cast<double>(end - reform + 1) / days;
+    after = static_cast<double>(DaysFromTo(reform, end)) / days;
 }
 
 bool Law::IsDateInPeriod(const qdt_DATE_VALUE& date, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
-    return start <= date && date <= end;
+    return IsWithin(date, start, end);
 }
 
 bool Law::IsDateInPeriod(const qdt_DATE_VALUE& date, counted_ptr<CBrokerAccountPeriod> period) const {
@@ -207,7 +206,7 @@ bool Law::IsLeapYear(long year) const {
 }
 
 long Law::GetNumberOfDaysInYear(const qdt_DATE_VALUE& date) const {
-    return Anniversary(date) - date;
+    return DaysInYearFrom(date);
 }
 
 bool Law::GetIsPeriodLongerThanAYear(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
@@ -222,7 +221,7 @@ double Law::CalculateTradingPeriodFactor(int, long companyType, long start, long
                                          long thirdDate) const {
     const bool followsTrade =
         companyType == CompanyType::LimitedLiabilityPartnership && (tradeStart != 0 || thirdDate != 0);
-    const long days = followsTrade ? TradingDays(start, end, tradeStart, tradeEnd) : end - start + 1;
+    const long days = followsTrade ? TradingDays(start, end, tradeStart, tradeEnd) : DaysFromTo(start, end);
     const long daysInYear = CPeriodFactorCalculation().CalculateYearMore(start) - start;
     return daysInYear > 0 ? static_cast<double>(days) / static_cast<double>(daysInYear) : 0;
 }

@@ -1,10 +1,13 @@
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/AssetCodes.h>
 #include <taxation/legislation/AssetGroup.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/LegislationValues.h>
+#include <taxation/legislation/detail/Calendar.h>
 #include <taxation/platform/Amounts.h>
+
+// The members of CBusinessTaxLegislation that deal with capital allowances.
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -35,7 +38,7 @@ struct Window {
 
     qdt_DATE_VALUE First() const { return Dates::GetDate(firstDay); }
     qdt_DATE_VALUE Last() const { return Dates::GetDate(lastDay); }
-    bool Holds(const qdt_DATE_VALUE& date) const { return First() <= date && date <= Last(); }
+    bool Holds(const qdt_DATE_VALUE& date) const { return IsWithin(date, First(), Last()); }
     bool LiesStrictlyInside(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
         return start < First() && Last() < end;
     }
@@ -203,7 +206,7 @@ RateChangeType Law::GetAIARateChangeType(int companyType, bool without2019Change
 
 bool Law::GetAIARelevantForPeriod(int companyType, long start, long end) const {
     const auto limits = Broker::GetRateChangeCollection(GetAIARateChangeType(companyType, false));
-    return nqdoubcmp(limits->GetGoverningValue(qdt_DATE_VALUE(start), qdt_DATE_VALUE(end)), 0) > 0;
+    return IsPositive(limits->GetGoverningValue(qdt_DATE_VALUE(start), qdt_DATE_VALUE(end)));
 }
 
 Year_CompanyType Law::GetMotorCarLegislationType(int companyType, const qdt_DATE_VALUE& purchased, bool motorGroup,
@@ -265,7 +268,7 @@ double Law::GetSuperDeductionRate(const qdt_DATE_VALUE& start, const qdt_DATE_VA
     if (start >= withdrawn) return kFYA100;
     if (end < withdrawn) return kFYA100 + kSuperDeductionUplift;
     return kFYA100 +
-           static_cast<double>(withdrawn - start) * kSuperDeductionUplift / static_cast<double>(end - start + 1);
+           static_cast<double>(withdrawn - start) * kSuperDeductionUplift / static_cast<double>(DaysFromTo(start, end));
 }
 
 bool Law::QualifiedAsECAForPlantAndMachineFreeport(int companyType, const qdt_DATE_VALUE& purchased, long group) {

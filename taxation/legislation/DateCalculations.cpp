@@ -8,7 +8,7 @@ counted_ptr<DateCalculations> DateCalculations::Create() {
 }
 
 int DateCalculations::DaysInPeriodInclusive(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
-    return end < start ? 0 : static_cast<int>(end - start + 1);
+    return end < start ? 0 : static_cast<int>(DaysFromTo(start, end));
 }
 
 int DateCalculations::DaysInPeriodExclusive(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {

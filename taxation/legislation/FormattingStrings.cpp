@@ -47,7 +47,7 @@ std::string CFormattingStrings::GetPercentageFormatted2DecimalPlacesWithBrackets
 }
 
 std::string CFormattingStrings::GetMonetaryValue(double value) const {
-    return nqdoubcmp(value, 0) == 0 ? "" : GetMonetaryValueAllowZeroes(value);
+    return IsZero(value) ? "" : GetMonetaryValueAllowZeroes(value);
 }
 
 std::string CFormattingStrings::GetMonetaryValueAllowZeroes(double value) const {

@@ -1,4 +1,4 @@
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/GroupCompanyText.h>
 

@@ -1,4 +1,4 @@
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/DateCalculations.h>
 #include <taxation/legislation/HybridRateCalculation.h>
 #include <taxation/legislation/LegislationValues.h>
@@ -16,7 +16,7 @@ using Values = CBusinessTaxLegislationValues;
 
 constexpr int kRateDecimals = 4;
 
-int DaysFromTo(const qdt_DATE_VALUE& from, const qdt_DATE_VALUE& to) {
+int DaysInPeriod(const qdt_DATE_VALUE& from, const qdt_DATE_VALUE& to) {
     return DateCalculations().DaysInPeriodInclusive(from, to);
 }
 
@@ -104,9 +104,9 @@ double Hybrid::WeightedRate() const {
     WeightedSum sum;
     for (const auto& subPeriod : *m_subPeriods) {
         const int measuredAgainst =
-            IsAverage() ? DaysFromTo(m_start, m_end) : subPeriod->GetNumberOfDaysInSuppliedPeriod();
+            IsAverage() ? DaysInPeriod(m_start, m_end) : subPeriod->GetNumberOfDaysInSuppliedPeriod();
         const auto add = [&](const qdt_DATE_VALUE& from, const qdt_DATE_VALUE& to) {
-            sum.Add(RateFor(*changes, from, to), DaysFromTo(from, to), measuredAgainst);
+            sum.Add(RateFor(*changes, from, to), DaysInPeriod(from, to), measuredAgainst);
         };
 
         // A year start on the period's last day, or late in a long period, lies inside a sub-period.
@@ -125,7 +125,7 @@ double Hybrid::WeightedRate() const {
 
 void Hybrid::Calculate() {
     const qdt_DATE_VALUE changeDate = GetRateChangeDate();
-    m_daysInPeriod = DaysFromTo(m_start, m_end);
+    m_daysInPeriod = DaysInPeriod(m_start, m_end);
     m_applicable = m_start < changeDate && changeDate <= m_end;
     m_hybridRate = m_applicable ? CalculateHybridRate() * 100 : 0;
 }

@@ -1,4 +1,4 @@
-#include <taxation/core/detail/BrokerCache.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/DateCalculations.h>
 #include <taxation/legislation/PeriodCalculationInformation.h>
 #include <taxation/legislation/PeriodFactorCalculation.h>

@@ -44,7 +44,7 @@ qdt_DATE_VALUE Factors::GetEndDate(const std::vector<long>& dates, unsigned int 
 }
 
 long Factors::CalculatePeriodLength(long start, long end) const {
-    return end < start ? 0 : end - start + 1;
+    return end < start ? 0 : DaysFromTo(start, end);
 }
 
 long Factors::CalculateNumberOfDaysToUse(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {

@@ -44,8 +44,7 @@ void CRateChangeCollection::Add(counted_ptr<CRateChange> change) {
 }
 
 counted_ptr<CRateChange> CRateChangeCollection::GetRateChangeByDate(const qdt_DATE_VALUE& date) const {
-    const auto found = std::ranges::find_if(m_changes, [&](const auto& change) { return change->GetDate() == date; });
-    return HandleAt(m_changes, found - m_changes.begin());
+    return FindHandle(m_changes, date, &CRateChange::GetDate);
 }
 
 counted_ptr<CRateChange> CRateChangeCollection::GetPreviousRateChange(const qdt_DATE_VALUE& date) const {

@@ -70,8 +70,7 @@ public:
     /// One save that deletes the removed lines and writes the others, as far as the first that fails.
     bool PersistItems() {
         return Save([this] {
-            bool deleted = true;
-            for (const Handle& item : *m_removed) deleted &= item->Delete();
+            const bool deleted = SaveEach(*m_removed, [](const Handle& item) { return item->Delete(); });
             const bool written =
                 std::ranges::all_of(m_items, [](const Handle& item) { return item->EnsurePersisted(); });
             if (deleted && written) ForgetRemovedOnCommit();
@@ -86,10 +85,7 @@ protected:
     }
 
     /// The first line for which `property` gives this value.
-    Handle FindFirst(const auto& value, const auto& property) const {
-        const auto found = std::ranges::find(m_items, value, property);
-        return found == m_items.end() ? Handle() : *found;
-    }
+    Handle FindFirst(const auto& value, const auto& property) const { return FindHandle(m_items, value, property); }
 
 private:
     static long SequenceOf(const Handle& item) { return item->GetSequenceNumber(); }

@@ -1,4 +1,5 @@
 #include <taxation/loans/CorpLoan.h>
+#include <taxation/platform/Amounts.h>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -61,7 +62,7 @@ unsigned CCorpLoan::NumberOfItemsWithRepaidAfter9Months() const {
 }
 
 bool CCorpLoan::HasDataTotalLoansOutstanding() const {
-    return m_totalOutstanding.IsOverwritten() && AnyNonZero({m_totalOutstanding.GetValue()});
+    return m_totalOutstanding.IsOverwritten() && !IsZero(m_totalOutstanding.GetValue());
 }
 
 bool CCorpLoan::RequiredCT600A() const {

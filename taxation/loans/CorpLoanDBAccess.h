@@ -14,6 +14,7 @@ class CDirector;
 /// gives them their postings, and imports a CTAP's legacy records until its page has been saved.
 class DOVU_API CCorpLoanDBAccess : public CCorpLoanDBAccessBase {
 public:
+    /// The CTAPs that a period can have, up to `CTAP_END`.
     static constexpr CTAPNo m_periodIndexes[] = {CTAP_FIRST, CTAP_SECOND, CTAP_THIRD, CTAP_FOURTH, CTAP_END};
 
     /// Each is one save, which stops at the first part that fails.

@@ -1,6 +1,5 @@
 #include <taxation/loans/CorpLoanDirector.h>
-
-#include <algorithm>
+#include <taxation/platform/Amounts.h>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -13,10 +12,10 @@ LoanAmount Recalculated(LoanAmount amount, double calculated) {
 /// A credit brought forward is set first against the later loans, which bear the higher rate, and then
 /// against the earlier ones. What is left of it is dropped, and so is a debit brought forward.
 void NetCredit(double broughtForward, double& pre, double& post) {
-    if (nqdoubcmp(broughtForward, 0) >= 0) return;
+    if (!IsNegative(broughtForward)) return;
     post += broughtForward;
-    if (nqdoubcmp(post, 0) >= 0) return;
-    pre = std::max(0.0, pre + post);
+    if (!IsNegative(post)) return;
+    pre = NotBelowZero(pre + post);
     post = 0;
 }
 
@@ -51,13 +50,13 @@ double CCorpLoanDirector::GetDirectorLoanTotal() const {
             if (!posting.IsRefersToPreviousPeriodSet()) total += posting.get_amount();
         }
     }
-    return std::max(0.0, total);
+    return NotBelowZero(total);
 }
 
 double CCorpLoanDirector::GetDirectorLoanTotalPreSplit() const {
     double pre = 0, post = 0;
     CalcPreAndPostSplitTotals(pre, post);
-    return std::max(0.0, pre);
+    return NotBelowZero(pre);
 }
 
 void CCorpLoanDirector::CalcPreAndPostSplitTotals(double& pre, double& post) const {

@@ -1,7 +1,8 @@
 #include <taxation/client/Name.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/loans/CorpLoanParticipant.h>
 #include <taxation/loans/detail/S455Terms.h>
+#include <taxation/platform/Amounts.h>
 
 #include <tuple>
 
@@ -37,7 +38,7 @@ bool CCorpLoanParticipant::CanWeAskForName() const {
 
 void CCorpLoanParticipant::UpdateNameFromRef() {
     if (!HasReference()) return;
-    const auto name = CTaxBusinessObjectBroker::GetName(m_participantRef);
+    const auto name = Broker::GetName(m_participantRef);
     if (name->IsPopulated()) m_name = name->GetName();
 }
 
@@ -60,7 +61,7 @@ double CCorpLoanParticipant::GetCarriedForward() const {
 
 bool CCorpLoanParticipant::HasData() const {
     if (GetReadOnly()) return false;
-    return AnyNonZero({m_broughtForward.GetValue()}) || HasLoanOutstanding() || HasRepaymentWithin9Months() ||
+    return !IsZero(m_broughtForward.GetValue()) || HasLoanOutstanding() || HasRepaymentWithin9Months() ||
            HasRepaymentAfter9Months();
 }
 
@@ -69,7 +70,7 @@ bool CCorpLoanParticipant::HasLoanOutstanding() const {
 }
 
 bool CCorpLoanParticipant::HasEither(double amount, double preSplitAmount) const {
-    return (!GetReadOnly() && AnyNonZero({amount})) || (HasSplitTax() && AnyNonZero({preSplitAmount}));
+    return (!GetReadOnly() && !IsZero(amount)) || (HasSplitTax() && !IsZero(preSplitAmount));
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -1,5 +1,6 @@
 #include <taxation/loans/CorpLoanDBAccess.h>
 #include <taxation/loans/CorpLoanParticipantCollection.h>
+#include <taxation/platform/Amounts.h>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -47,7 +48,7 @@ void CCorpLoanParticipantCollection::BringForwardSecondStage(counted_ptr<CCorpLo
 }
 
 bool CCorpLoanParticipantCollection::CanAddNewBroughtForwardItem(const Handle& earlier, const Handle& existing) const {
-    return !existing && AnyNonZero({earlier->GetCarriedForward()});
+    return !existing && !IsZero(earlier->GetCarriedForward());
 }
 
 counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewBringForwardItem(const Handle& earlier) {

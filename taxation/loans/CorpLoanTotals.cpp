@@ -2,6 +2,7 @@
 #include <taxation/loans/CorpLoanParticipant.h>
 #include <taxation/loans/CorpLoanTotals.h>
 #include <taxation/loans/detail/S455Terms.h>
+#include <taxation/platform/Amounts.h>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -75,7 +76,7 @@ double CCorpLoanTotals::GetTaxDue(LoanTotalType type) const {
 }
 
 bool CCorpLoanTotals::HasReliefAfter9Months() const {
-    if (AnyNonZero({GetReliefAfter9Months(LOAN_TOTAL_WHOLE)})) return true;
+    if (!IsZero(GetReliefAfter9Months(LOAN_TOTAL_WHOLE))) return true;
     return HasSplitTax() &&
            AnyNonZero({GetReliefAfter9Months(LOAN_TOTAL_PRE_SPLIT), GetReliefAfter9Months(LOAN_TOTAL_POST_SPLIT)});
 }

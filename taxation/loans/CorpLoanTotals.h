@@ -31,6 +31,16 @@ enum TaxChargeableType : int { TAX_CHARGEABLE_S419 = 0, TAX_CHARGEABLE_S455 = 1 
     TOTAL(ReleasedAfter9Months)   \
     TOTAL(RepaymentAfter9Months)
 
+#define DOVU_DETAIL_LOAN_TOTAL_ACCESSORS(Name)              \
+    double GetTotal##Name(LoanTotalType type) const {       \
+        return GetTotal(m_##Name, type);                    \
+    }                                                       \
+    void SetTotal##Name(double value, LoanTotalType type) { \
+        SetTotal(value, m_##Name, type);                    \
+    }
+
+#define DOVU_DETAIL_LOAN_TOTAL_MEMBER(Name) Parts m_##Name{};
+
 /// The totals of a CT600A page and the s455 tax on them, as `CCorpLoan::GetCorpLoansTotals` gives them.
 /// In a split CTAP, each whole total is its two parts together.
 class DOVU_API CCorpLoanTotals {
@@ -49,56 +59,25 @@ public:
     CCorpLoanTotals& operator+=(const CCorpLoanTotals& other);
     CCorpLoanTotals operator+(const CCorpLoanTotals& other) const { return CCorpLoanTotals(*this) += other; }
 
-#define DOVU_DETAIL_LOAN_TOTAL_ACCESSORS(Name)              \
-    double GetTotal##Name(LoanTotalType type) const {       \
-        return GetTotal(m_##Name, type);                    \
-    }                                                       \
-    void SetTotal##Name(double value, LoanTotalType type) { \
-        SetTotal(value, m_##Name, type);                    \
-    }
     LOAN_SPLIT_TOTALS(DOVU_DETAIL_LOAN_TOTAL_ACCESSORS)
 
-    double GetTotalBroughtForward() const {
-        return m_broughtForward;
-    }
-    void SetTotalBroughtForward(double value) {
-        m_broughtForward = value;
-    }
-    double GetTotalCarriedForward() const {
-        return m_carriedForward;
-    }
-    void SetTotalCarriedForward(double value) {
-        m_carriedForward = value;
-    }
+    double GetTotalBroughtForward() const { return m_broughtForward; }
+    void SetTotalBroughtForward(double value) { m_broughtForward = value; }
+    double GetTotalCarriedForward() const { return m_carriedForward; }
+    void SetTotalCarriedForward(double value) { m_carriedForward = value; }
 
     /// A fraction: the rate of the whole CTAP, or from the split date on.
-    double GetTaxRate() const {
-        return m_rate;
-    }
+    double GetTaxRate() const { return m_rate; }
     /// Hosts depend on this spelling.
-    double GetTaxRatePreSpllt() const {
-        return m_preSplitRate;
-    }
-    bool HasSplitTax() const {
-        return !m_dateToSplitTax.is_empty();
-    }
-    const qdt_DATE_VALUE& GetDateToSplitTax() const {
-        return m_dateToSplitTax;
-    }
-    TaxChargeableType GetTaxChargeableType() const {
-        return m_chargeableType;
-    }
+    double GetTaxRatePreSpllt() const { return m_preSplitRate; }
+    bool HasSplitTax() const { return !m_dateToSplitTax.is_empty(); }
+    const qdt_DATE_VALUE& GetDateToSplitTax() const { return m_dateToSplitTax; }
+    TaxChargeableType GetTaxChargeableType() const { return m_chargeableType; }
 
     /// Each is rounded to the penny.
-    double GetTaxBeforeRelief(LoanTotalType type) const {
-        return CalcTax(m_LoanOutstanding, type);
-    }
-    double GetReliefWithin9Months(LoanTotalType type) const {
-        return CalcTax(m_RepaymentWithin9Months, type);
-    }
-    double GetReliefAfter9Months(LoanTotalType type) const {
-        return CalcTax(m_RepaymentAfter9Months, type);
-    }
+    double GetTaxBeforeRelief(LoanTotalType type) const { return CalcTax(m_LoanOutstanding, type); }
+    double GetReliefWithin9Months(LoanTotalType type) const { return CalcTax(m_RepaymentWithin9Months, type); }
+    double GetReliefAfter9Months(LoanTotalType type) const { return CalcTax(m_RepaymentAfter9Months, type); }
     /// Negative when the reliefs exceed the tax.
     double GetTaxDue(LoanTotalType type) const;
     bool HasReliefAfter9Months() const;
@@ -117,7 +96,6 @@ private:
     qdt_DATE_VALUE m_dateToSplitTax;
     double m_broughtForward = 0;
     double m_carriedForward = 0;
-#define DOVU_DETAIL_LOAN_TOTAL_MEMBER(Name) Parts m_##Name{};
     LOAN_SPLIT_TOTALS(DOVU_DETAIL_LOAN_TOTAL_MEMBER)
 };
 

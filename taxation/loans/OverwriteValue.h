@@ -7,7 +7,7 @@ namespace Dovu::BusinessRules::Taxation {
 /// The CT600A page is kept in whole pounds.
 class CCorpLoanRoundingPolicyImpl {
 public:
-    static double Round(double value) { return nqround(value, 0, kRoundNearest); }
+    static double Round(double value) { return NearestPound(value); }
 };
 
 /// An amount that the system works out and the user may overwrite. Whatever enters it is rounded.

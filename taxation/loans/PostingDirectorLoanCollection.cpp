@@ -1,5 +1,5 @@
 #include <taxation/client/AccountPeriods.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/ExchangeRate.h>
 #include <taxation/loans/PostingDirectorLoanCollection.h>
 #include <taxation/platform/Amounts.h>
@@ -34,18 +34,14 @@ bool CPostingDirectorLoanCollection::Populate() {
 }
 
 bool CPostingDirectorLoanCollection::Persist() {
-    return Save([this] {
-        bool stored = true;
-        for (const CPostingRecord& posting : m_postings) {
-            stored &= ap_update_account_posting_flags(GetClient().InternalId(), GetPostingEntry(), posting.get_number(),
-                                                      posting.get_flags()) == 1;
-        }
-        return stored;
+    return SaveEach(m_postings, [this](const CPostingRecord& posting) {
+        return ap_update_account_posting_flags(GetClient().InternalId(), GetPostingEntry(), posting.get_number(),
+                                               posting.get_flags()) == 1;
     });
 }
 
 counted_ptr<CBrokerAccountPeriod> CPostingDirectorLoanCollection::GetPeriod() const {
-    return CTaxBusinessObjectBroker::GetAccountPeriods(GetClient())->GetAccountPeriod(GetPeriodRecNo());
+    return Broker::GetAccountPeriods(GetClient())->GetAccountPeriod(GetPeriodRecNo());
 }
 
 void CPostingDirectorLoanCollection::GetActivePostingCollectionView(std::vector<CPostingRecord>& out, long start,
@@ -58,8 +54,7 @@ void CPostingDirectorLoanCollection::GetActivePostingCollectionView(std::vector<
 
 void CPostingDirectorLoanCollection::GetPostingCollectionView(std::vector<CPostingRecord>& out, long start, long end,
                                                               CTAPNo ctap) const {
-    const double rate =
-        CTaxBusinessObjectBroker::GetExchangeRate(GetClient(), GetPeriodRecNo(), ctap)->GetExchangeRate();
+    const double rate = Broker::GetExchangeRate(GetClient(), GetPeriodRecNo(), ctap)->GetExchangeRate();
     for (const CPostingRecord& posting : m_postings) {
         if (!posting.IsDateInPeriod({start, end})) continue;
         out.emplace_back(posting).AdjustAmountByExchangeRate(rate > 0 ? rate : 1);
@@ -78,7 +73,7 @@ void CPostingDirectorLoanCollection::GetActivePostingCollectionWithSubAccountOne
     std::ranges::copy_if(view, std::back_inserter(broughtForward), &CPostingRecord::IsDirectorsBroughtForwardPosting);
     double balance = 0;
     for (const CPostingRecord& posting : broughtForward) balance += posting.get_amount();
-    if (nqdoubcmp(balance, 0) < 0) out.insert(out.begin(), broughtForward.begin(), broughtForward.end());
+    if (IsNegative(balance)) out.insert(out.begin(), broughtForward.begin(), broughtForward.end());
 }
 
 void CPostingDirectorLoanCollection::UpdateFromPostingCollectionView(const std::vector<CPostingRecord>& view) {

@@ -53,6 +53,7 @@ private:
     std::vector<CPostingRecord> m_postings;
 };
 
+/// Makes the collections of directors' postings.
 class DOVU_API CPostingsFactory {
 public:
     /// Not populated yet.

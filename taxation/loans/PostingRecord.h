@@ -10,6 +10,11 @@
 
 namespace Dovu::BusinessRules::Taxation {
 
+#define DOVU_DETAIL_POSTING_GETTER(Type, Name) \
+    Returned<Type> get_##Name() const {        \
+        return m_##Name;                       \
+    }
+
 /// One ledger posting on a director's loan account. Each of `POSTING_CARRIED_FIELDS` has a getter, such
 /// as `get_account`, `get_date` and `get_narrative`.
 class DOVU_API CPostingRecord : public CBusinessObjectBase {
@@ -38,34 +43,20 @@ public:
     long get_flags() const;
     void set_flags(long flags) { m_flags = flags; }
 
-#define DOVU_DETAIL_POSTING_GETTER(Type, Name) \
-    Returned<Type> get_##Name() const {        \
-        return m_##Name;                       \
-    }
     POSTING_CARRIED_FIELDS(DOVU_DETAIL_POSTING_GETTER)
 
     bool IsDirectorsBroughtForwardPosting() const;
-    bool IsRefersToPreviousPeriodSet() const {
-        return (get_flags() & kRefersToPreviousPeriod) != 0;
-    }
-    bool HasCreditBalance() const {
-        return m_amount < 0;
-    }
+    bool IsRefersToPreviousPeriodSet() const { return (get_flags() & kRefersToPreviousPeriod) != 0; }
+    bool HasCreditBalance() const { return m_amount < 0; }
     /// The period's first and last days; a last day of 0 is no end.
     bool IsDateInPeriod(std::pair<long, long> period) const;
-    bool IsSameNumber(long number) const {
-        return m_number == number;
-    }
+    bool IsSameNumber(long number) const { return m_number == number; }
 
     /// The rate is in units of the accounts' currency to the pound. It always applies to the amount as posted.
-    void AdjustAmountByExchangeRate(double rate) {
-        m_amount = CalculateAdjustedAmount(rate);
-    }
+    void AdjustAmountByExchangeRate(double rate) { m_amount = CalculateAdjustedAmount(rate); }
 
 private:
-    double CalculateAdjustedAmount(double rate) const {
-        return m_postedAmount / rate;
-    }
+    double CalculateAdjustedAmount(double rate) const { return m_postedAmount / rate; }
 
     long m_number = 0;
     double m_postedAmount = 0;

@@ -18,7 +18,7 @@ class DOVU_API CChargeableAsset final : public CNumberedPage<CChargeableAsset, C
 public:
     /// The entry holds its stored values at once, if there are any.
     static counted_ptr<CChargeableAsset> Create(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo) {
-        return ReadAtOnce(CNumberedPage::Create(client, periodRecNo, sequenceNo));
+        return Populated(CNumberedPage::Create(client, periodRecNo, sequenceNo));
     }
 
     DOVU_FIELDS(Fields, CHARGEABLE_ASSET_FIELDS)

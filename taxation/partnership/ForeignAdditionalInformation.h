@@ -29,7 +29,7 @@ class DOVU_API CForeignAdditionalInformation final
 public:
     /// The page holds its stored values at once, if there are any.
     static counted_ptr<CForeignAdditionalInformation> Create(const KOMA_INT_REF& client, long periodRecNo) {
-        return ReadAtOnce(CPartnershipPage::Create(client, periodRecNo));
+        return Populated(CPartnershipPage::Create(client, periodRecNo));
     }
 
     /// All twelve lines, empty ones included.

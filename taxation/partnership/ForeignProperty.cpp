@@ -1,5 +1,6 @@
 #include <taxation/client/AccountPeriods.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
+#include <taxation/legislation/detail/Calendar.h>
 #include <taxation/partnership/ForeignProperty.h>
 #include <taxation/partnership/SA800Calculation.h>
 #include <taxation/platform/Amounts.h>
@@ -10,17 +11,11 @@ namespace {
 using ForeignProperty = CForeignIncomeFromLandAndPropertyData;
 
 constexpr long kFirstYearOfFinanceCostSplit = 2018;
-constexpr int kApril = 4;
 
 // Only the month counts, so a period that starts on 1 April falls in the tax year that starts on the 6th.
 long TaxYearOfPeriod(const KOMA_INT_REF& client, long periodRecNo) {
-    const auto periods = CAccountPeriodCollection::Create(client);
-    periods->EnsurePopulated();
-    const auto period = periods->GetAccountPeriod(periodRecNo);
-    if (!period) return 0;
-
-    const qdt_DATE_VALUE start(period->GetStartDate());
-    return start.month() >= kApril ? start.year() + 1 : start.year();
+    const auto period = Populated(CAccountPeriodCollection::Create(client))->GetAccountPeriod(periodRecNo);
+    return period ? FinancialYearOf(qdt_DATE_VALUE(period->GetStartDate())) + 1 : 0;
 }
 
 double CurrentDeduction(const ForeignProperty& property, long taxYear) {
@@ -28,8 +23,7 @@ double CurrentDeduction(const ForeignProperty& property, long taxYear) {
     double allowable = property.GetChargesAllowableDeduction();
     double excess = property.GetChargesExcessFinanceCost();
     if (nqdoubcmp(allowable + excess, charges) != 0) {
-        CTaxBusinessObjectBroker::GetSA800Calculation()->CalcAllowableDeductionAndExcessFinanceCost(taxYear, charges,
-                                                                                                    allowable, excess);
+        Broker::GetSA800Calculation()->CalcAllowableDeductionAndExcessFinanceCost(taxYear, charges, allowable, excess);
     }
     return allowable;
 }
@@ -44,9 +38,7 @@ ForeignProperty::CForeignIncomeFromLandAndPropertyData(const KOMA_INT_REF& clien
       m_taxAdjustments(CForeignLandTaxAdjustments::Create(client, periodRecNo, sequenceNo)) {}
 
 ForeignProperty::Handle ForeignProperty::Create(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo) {
-    const Handle property(new ForeignProperty(client, periodRecNo, sequenceNo));
-    property->EnsurePopulated();
-    return property;
+    return Populated(Handle(new ForeignProperty(client, periodRecNo, sequenceNo)));
 }
 
 ForeignProperty::Handle ForeignProperty::Clone() const {
@@ -87,14 +79,9 @@ double ForeignProperty::GetAmountBeforeTax() const {
     return GetNetProfit() + GetPrivateUse() + GetBalancingCharges() - allowances;
 }
 
-// Goes on after a part has given false.
 bool ForeignProperty::ForEachPart(const auto& action) {
-    bool succeeded = action(*m_master);
-    succeeded &= action(*m_address);
-    succeeded &= action(*m_expenses);
-    succeeded &= action(*m_income);
-    succeeded &= action(*m_taxAdjustments);
-    return succeeded;
+    return AllSucceeded(
+        {action(*m_master), action(*m_address), action(*m_expenses), action(*m_income), action(*m_taxAdjustments)});
 }
 
 bool ForeignProperty::Populate() {

@@ -21,7 +21,7 @@ public:
     /// The entry holds its stored values at once, if there are any.
     static counted_ptr<CForeignSavingsNoTaxDeducted> Create(const KOMA_INT_REF& client, long periodRecNo,
                                                             long sequenceNo) {
-        return ReadAtOnce(CNumberedPage::Create(client, periodRecNo, sequenceNo));
+        return Populated(CNumberedPage::Create(client, periodRecNo, sequenceNo));
     }
 
     DOVU_FIELDS(Fields, FOREIGN_SAVINGS_FIELDS)

@@ -52,13 +52,7 @@ public:
     }
 
     /// Stores every entry, or none.
-    bool Persist() override {
-        return Save([this] {
-            bool stored = true;
-            for (const auto& entry : m_entries) stored &= entry->EnsurePersisted();
-            return stored;
-        });
-    }
+    bool Persist() override { return SaveEach(m_entries, &Entry::EnsurePersisted); }
 
 protected:
     CNumberedList(const KOMA_INT_REF& client, long periodRecNo) : CPeriodDataKey(client, periodRecNo) {}
@@ -67,10 +61,7 @@ protected:
     long Count() const { return static_cast<long>(m_entries.size()); }
     counted_ptr<Entry> At(long index) const { return HandleAt(m_entries, index); }
 
-    counted_ptr<Entry> Find(long sequenceNo) const {
-        const auto found = std::ranges::find(m_entries, sequenceNo, &Entry::GetSequenceNo);
-        return found == m_entries.end() ? counted_ptr<Entry>() : *found;
-    }
+    counted_ptr<Entry> Find(long sequenceNo) const { return FindHandle(m_entries, sequenceNo, &Entry::GetSequenceNo); }
 
     void Add(counted_ptr<Entry> entry) {
         if (!entry) return;

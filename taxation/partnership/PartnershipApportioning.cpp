@@ -22,16 +22,12 @@ long LastDayOf(long taxYear) {
     return FirstDayOf(taxYear + 1) - 1;
 }
 
-long Days(long first, long last) {
-    return last - first + 1;
-}
-
 double Ratio(long days, long ofDays, double ifNoDays) {
     return ofDays == 0 ? ifNoDays : static_cast<double>(days) / static_cast<double>(ofDays);
 }
 
 double Scaled(double amount, double ratio) {
-    return nqround(amount * ratio, 0, kRoundNearest);
+    return NearestPound(amount * ratio);
 }
 
 // Works on bytes, because the amounts of a packed record are not aligned.
@@ -116,8 +112,8 @@ double CPartnershipApportioning::ApportioningRatio(long taxYear, long countEnd, 
         const bool wholePeriodCounts = periodEnd != 0 && countEnd == periodEnd && periodEnd < LastDayOf(taxYear);
         if (wholePeriodCounts) return 1;
     } else if (const qper_BAP first = FirstPeriodThatEndsAfterTaxYear(taxYear); first.is_valid()) {
-        const long counted = Days(m_commencementDate, countEnd != 0 ? countEnd : LastDayOf(taxYear));
-        const long inPeriod = Days(m_commencementDate, periodEnd != 0 ? periodEnd : first.period_end_date());
+        const long counted = DaysFromTo(m_commencementDate, countEnd != 0 ? countEnd : LastDayOf(taxYear));
+        const long inPeriod = DaysFromTo(m_commencementDate, periodEnd != 0 ? periodEnd : first.period_end_date());
         if (inPeriod != 0) return static_cast<double>(counted) / static_cast<double>(inPeriod);
     }
     return ShareOfPeriodEndingNextYear(taxYear);
@@ -128,7 +124,8 @@ double CPartnershipApportioning::ShareOfPeriodEndingNextYear(long taxYear) const
     for (const qper_BAP& period : m_periods) {
         if (period.ends_in_tax_year() == taxYear + 1) {
             if (start == 0) return 1;  // Without a commencement date the first period has no known length.
-            return Ratio(Days(FirstDayOf(taxYear), LastDayOf(taxYear)), Days(start, period.period_end_date()), 1);
+            return Ratio(DaysFromTo(FirstDayOf(taxYear), LastDayOf(taxYear)),
+                         DaysFromTo(start, period.period_end_date()), 1);
         }
         start = period.period_end_date() + 1;
     }
@@ -141,8 +138,9 @@ double CPartnershipApportioning::ApportioningRatioAIA(long periodStart, long per
 
     const long yearStart = FirstDayOf(taxYear);
     const long yearEnd = LastDayOf(taxYear);
-    if (taxYear != kLastYearBeforeAIA) return Ratio(Days(yearStart, yearEnd), Days(yearStart, periodEnd), 0);
-    return Ratio(Days(std::max(periodStart, yearStart), yearEnd), Days(periodStart, periodEnd), 0);
+    if (taxYear != kLastYearBeforeAIA)
+        return Ratio(DaysFromTo(yearStart, yearEnd), DaysFromTo(yearStart, periodEnd), 0);
+    return Ratio(DaysFromTo(std::max(periodStart, yearStart), yearEnd), DaysFromTo(periodStart, periodEnd), 0);
 }
 
 void CPartnershipApportioning::Apportion(double& amount, double ratio) const {
@@ -153,7 +151,7 @@ void CPartnershipApportioning::Apportion(TLD_1300_CAPITAL_ALLOWANCES& figures, l
                                          long periodEnd) const {
     const double ratio = ApportioningRatio(taxYear, 0, 0);
     const double aiaRatio = ApportioningRatioAIA(periodStart, periodEnd, taxYear);
-    const double aia = Scaled(figures.annualInvestmentAllowance, nqdoubcmp(aiaRatio, 0) == 0 ? ratio : aiaRatio);
+    const double aia = Scaled(figures.annualInvestmentAllowance, IsZero(aiaRatio) ? ratio : aiaRatio);
 
     ScaleAmounts(&figures, sizeof figures, ratio);
     figures.annualInvestmentAllowance = aia;

@@ -1,4 +1,4 @@
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/partnership/PartnershipCapitalAllowances.h>
 #include <taxation/platform/Amounts.h>
 
@@ -32,7 +32,7 @@ double CPartnershipCapitalAllowances::GetBalancingTotal() const {
 }
 
 bool CPartnershipCapitalAllowances::HasData() const {
-    return nqdoubcmp(GetAllowanceTotal(), 0) > 0 || nqdoubcmp(GetBalancingTotal(), 0) > 0;
+    return IsPositive(GetAllowanceTotal()) || IsPositive(GetBalancingTotal());
 }
 
 TLD_1300_CAPITAL_ALLOWANCES CPartnershipCapitalAllowances::GetData() const {
@@ -60,7 +60,7 @@ TLD_1300_CAPITAL_ALLOWANCES CPartnershipCapitalAllowances::GetData() const {
 
 TLD_1300_CAPITAL_ALLOWANCES CPartnershipCapitalAllowances::GetData(const KOMA_INT_REF& client, long periodRecNo,
                                                                    int year) {
-    return CTaxBusinessObjectBroker::GetPartnershipCapitalAllowances(client, periodRecNo, year)->GetData();
+    return Broker::GetPartnershipCapitalAllowances(client, periodRecNo, year)->GetData();
 }
 
 void CPartnershipCapitalAllowances::Clear() {

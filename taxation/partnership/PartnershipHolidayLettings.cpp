@@ -1,4 +1,4 @@
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/partnership/PartnershipHolidayLettings.h>
 #include <taxation/platform/Amounts.h>
 
@@ -20,12 +20,12 @@ bool CPartnershipHolidayLettings::HasAnyValues() const {
         m_HolidayIncome,          m_HolidayRent,     m_HolidayRepairs, m_HolidayCharges,
         m_HolidayLegal,           m_HolidayServices, m_HolidayOther,   m_HolidayElectricChargePoint,
         m_HolidayZeroEmissionCars};
-    return std::ranges::any_of(amounts, [](double amount) { return nqdoubcmp(amount, 0) > 0; });
+    return std::ranges::any_of(amounts, IsPositive);
 }
 
 void CPartnershipHolidayLettings::Address(CPartnerships_Land_HolidayLettingsDAO& record) const {
     CPartnershipPage::Address(record);
-    record.SetPrimaryType(CTaxBusinessObjectBroker::GetBusinessTaxLegislation()->GetEconomicArea(m_area));
+    record.SetPrimaryType(Broker::GetBusinessTaxLegislation()->GetEconomicArea(m_area));
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

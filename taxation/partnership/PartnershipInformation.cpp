@@ -1,7 +1,6 @@
 #include <taxation/partnership/PartnershipInformation.h>
 #include <taxation/platform/RecordFile.h>
 #include <taxation/platform/Transaction.h>
-#include <taxation/platform/records/InvolvementRecords.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -28,12 +28,6 @@ protected:
     CPartnershipPage(const KOMA_INT_REF& client, long periodRecNo) : CPeriodDataKey(client, periodRecNo) {}
 
     void Address(Record& record) const override { AddressPartnershipPeriod(record, *this); }
-
-    /// For the pages that hold their stored values as soon as they are created.
-    static counted_ptr<Page> ReadAtOnce(counted_ptr<Page> page) {
-        page->EnsurePopulated();
-        return page;
-    }
 };
 
 /// A page that is one record of an entry in a numbered list.

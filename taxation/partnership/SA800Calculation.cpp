@@ -1,4 +1,4 @@
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/detail/Calendar.h>
 #include <taxation/partnership/SA800Calculation.h>
@@ -13,17 +13,18 @@ struct LowerLimit {
     double pounds;
 };
 
+// clang-format off
 constexpr LowerLimit kLowerLimits[] = {
-    {0, 30'000},     //
-    {2010, 68'000},  //
-    {2011, 70'000},  //
-    {2012, 73'000},  //
-    {2013, 77'000},  //
-    {2014, 79'000},  //
-    {2015, 81'000},  //
-    {2016, 82'000},  //
-    {2017, 83'000},  //
-    {2018, 85'000},  //
+    {0, 30'000},
+    {2010, 68'000},
+    {2011, 70'000},
+    {2012, 73'000},
+    {2013, 77'000},
+    {2014, 79'000},
+    {2015, 81'000},
+    {2016, 82'000},
+    {2017, 83'000},
+    {2018, 85'000},
     {2025, 90'000},
 };
 
@@ -33,12 +34,13 @@ struct FinanceCostShare {
 };
 
 constexpr FinanceCostShare kFinanceCostShares[] = {
-    {2018, 0.75},  //
-    {2019, 0.5},   //
-    {2020, 0.25},  //
-    {2021, 0},     //
+    {2018, 0.75},
+    {2019, 0.5},
+    {2020, 0.25},
+    {2021, 0},
     {2022, 0},
 };
+// clang-format on
 
 // Six significant digits, so a million reads "1e+06".
 std::string Short(double value) {
@@ -64,7 +66,7 @@ double CSA800Calculation::GetLowerLimit(int taxYear) const {
 }
 
 std::string CSA800Calculation::GetLowerLimitText(int taxYear) const {
-    return '\xA3' + Whole(GetLowerLimit(taxYear) / 1000) + 'K';
+    return PoundsText(GetLowerLimit(taxYear) / 1000) + 'K';
 }
 
 bool CSA800Calculation::IsTurnoverBelowLimit(double turnover, double limit) const {
@@ -83,7 +85,8 @@ bool CSA800Calculation::IsTurnoverBelowLimit(qdt_DATE_VALUE start, qdt_DATE_VALU
     Narrate("Lower Limit for " + std::to_string(taxYear) + " is " + Whole(limit));
     Narrate("Turnover - " + Whole(turnover) + " + " + Whole(otherIncome) + " = " + Whole(total));
 
-    const double annual = apportion ? CalculateApportionedAnnualTurnover(total, taxYear, end - start + 1) : total;
+    const double annual =
+        apportion ? CalculateApportionedAnnualTurnover(total, taxYear, DaysFromTo(start, end)) : total;
     const bool below = IsTurnoverBelowLimit(annual, limit);
     Narrate(Short(annual) + (below ? " is less than " : " is not less than ") + Short(limit));
     Narrate(below ? "Turnover is below limit" : "Turnover is not below limit");
@@ -94,7 +97,7 @@ bool CSA800Calculation::IsTurnoverBelowLimit(qdt_DATE_VALUE start, qdt_DATE_VALU
 double CSA800Calculation::CalculateApportionedAnnualTurnover(double turnover, long taxYear, long days) const {
     if (days <= 0) return turnover;
 
-    const bool leapYear = CTaxBusinessObjectBroker::GetBusinessTaxLegislation()->IsLeapYear(taxYear);
+    const bool leapYear = Broker::GetBusinessTaxLegislation()->IsLeapYear(taxYear);
     const int daysInYear = leapYear ? kDaysInLeapYear : kDaysInCommonYear;
     const double annual = turnover / static_cast<double>(days) * daysInYear;
     Narrate("Apportioned Annual Turnover - (" + Short(turnover) + " / " + std::to_string(days) + ") x " +

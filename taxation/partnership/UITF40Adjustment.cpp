@@ -25,7 +25,7 @@ double Lowest(double a, double b) {
 }  // namespace
 
 double CUITF40AdjustmentPeriod::GetExcessAmount() {
-    return std::max(0.0, GetTaxedAmount() - GetDefaultAmount());
+    return NotBelowZero(GetTaxedAmount() - GetDefaultAmount());
 }
 
 CUITF40Adjustment::CUITF40Adjustment(const KOMA_INT_REF& client, double profit)
@@ -108,8 +108,7 @@ int CUITF40Adjustment::GetLastRule10_2PeriodIndex() {
 }
 
 bool CUITF40Adjustment::DataPresent() {
-    return nqdoubcmp(GetTotalAdjustment(), 0) > 0 ||
-           GetFirstYearOfAdjustment() != GetDefaultTaxYearForFirstRepayment() ||
+    return IsPositive(GetTotalAdjustment()) || GetFirstYearOfAdjustment() != GetDefaultTaxYearForFirstRepayment() ||
            std::ranges::any_of(Children(), &Period::DataPresent);
 }
 
@@ -146,7 +145,7 @@ double CUITF40Adjustment::UntaxedBefore(int childIndex) {
 }
 
 double CUITF40Adjustment::GetThirdOfTotalAdjustment() const {
-    return nqround(GetTotalAdjustment() / kSlices, 0, kRoundNearest);
+    return NearestPound(GetTotalAdjustment() / kSlices);
 }
 
 void CUITF40Adjustment::ComputeThird(int childIndex) {
@@ -165,7 +164,7 @@ void CUITF40Adjustment::ComputeThirdOrBalance(int childIndex) {
     const double slice = PreviousPeriodsOverridden(childIndex)
                              ? Lowest(UntaxedBefore(childIndex), GetThirdOfTotalAdjustment())
                              : GetTotalAdjustment() - GetTotalDefaultAllocated();
-    if (nqdoubcmp(slice, 0) > 0) GetChildPeriod(childIndex)->SetDefaultAmount(slice);
+    if (IsPositive(slice)) GetChildPeriod(childIndex)->SetDefaultAmount(slice);
 }
 
 void CUITF40Adjustment::ComputeLastPeriod() {

@@ -16,9 +16,9 @@ constexpr long kYearsOfThirds = 3;
 }  // namespace
 
 void CTAP::SetDefaultAmount(double amount) {
-    const auto days = static_cast<double>(m_endDate - m_startDate + 1);
+    const auto days = static_cast<double>(DaysFromTo(m_startDate, m_endDate));
     const double shareOfYear = m_numberOfDaysInYear > 0 ? days / m_numberOfDaysInYear : 0;
-    CUITF40AdjustmentPeriod::SetDefaultAmount(nqround(shareOfYear * amount, 0, kRoundNearest));
+    CUITF40AdjustmentPeriod::SetDefaultAmount(NearestPound(shareOfYear * amount));
 }
 
 bool CTAP::AdjustmentTimeRemaining(CUITF40Adjustment* adjustment) {

@@ -50,10 +50,6 @@ private:
     long m_taxYear;
 };
 
-std::string Pounds(double amount) {
-    return '\xA3' + FixedText(amount, 0);
-}
-
 }  // namespace
 
 Trades::CUITF40AdjustmentTrades(const KOMA_INT_REF& client, double profit) : CUITF40Adjustment(client, profit) {
@@ -175,13 +171,13 @@ cQSW_STRING Trades::GetAdditionalInformation(long taxYear, long split, double ex
     if (!year || !DataPresent()) return {};
 
     const double charged = year->GetTaxedAmount();
-    std::string text = "UITF 40 adjustment: Total adjustment " + Pounds(GetTotalAdjustment());
-    text += ", total charged this year " + Pounds(charged);
+    std::string text = "UITF 40 adjustment: Total adjustment " + PoundsText(GetTotalAdjustment());
+    text += ", total charged this year " + PoundsText(charged);
     if (split > 0) {
-        text += ", charged this year allocated to current partners " + Pounds(charged - exPartnersAmount);
-        text += ", charged this year allocated to ex partners " + Pounds(exPartnersAmount);
+        text += ", charged this year allocated to current partners " + PoundsText(charged - exPartnersAmount);
+        text += ", charged this year allocated to ex partners " + PoundsText(exPartnersAmount);
     }
-    return text + ", to be charged in future years " + Pounds(TotalUntaxedAtEndOfYearByTaxYear(taxYear));
+    return text + ", to be charged in future years " + PoundsText(TotalUntaxedAtEndOfYearByTaxYear(taxYear));
 }
 
 long Trades::EstimatedMemoryUsed() const {

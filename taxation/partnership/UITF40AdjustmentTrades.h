@@ -65,7 +65,8 @@ protected:
     bool WriteTo(CUITF40AdjustmentTradeBaseDAO&& record);
 
 private:
-    // Private, so that an amount given as a whole number cannot pick the overload that says nothing.
+    // The base's overload takes three longs and gives no text. It is private here, so that a call with a whole
+    // number for the amount fails to compile rather than give an empty note.
     using CUITF40Adjustment::GetAdditionalInformation;
 };
 

@@ -3,7 +3,6 @@
 #include <taxation/platform/records/BusinessRecords.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace Dovu::Platform {
 

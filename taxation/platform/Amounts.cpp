@@ -41,7 +41,7 @@ int nqdoubcmp(double a, double b) {
 }
 
 bool AnyNonZero(std::initializer_list<double> amounts) {
-    return std::ranges::any_of(amounts, [](double amount) { return nqdoubcmp(amount, 0) != 0; });
+    return !std::ranges::all_of(amounts, IsZero);
 }
 
 }  // namespace Dovu::Platform

@@ -15,11 +15,33 @@ inline constexpr int kRoundNearest = 2;  ///< Halves go away from zero.
 /// misses a boundary only by such noise counts as lying on it, so 1.005 to the nearest penny is 1.01.
 DOVU_API double nqround(double value, int decimals, int mode);
 
+/// Whole pounds, with halves going away from zero.
+inline double NearestPound(double amount) {
+    return nqround(amount, 0, kRoundNearest);
+}
+
 /// -1, 0 or 1 as `a` is below, equal to or above `b`. Amounts are equal within a millionth, or
 /// within one part in 10^13 if that is more.
 DOVU_API int nqdoubcmp(double a, double b);
 
-/// Whether `nqdoubcmp` finds any of the amounts other than 0.
+// How an amount stands to 0 by `nqdoubcmp`, so that floating-point noise counts as nothing.
+
+inline bool IsZero(double amount) {
+    return nqdoubcmp(amount, 0) == 0;
+}
+
+inline bool IsPositive(double amount) {
+    return nqdoubcmp(amount, 0) > 0;
+}
+
+inline bool IsNegative(double amount) {
+    return nqdoubcmp(amount, 0) < 0;
+}
+
 DOVU_API bool AnyNonZero(std::initializer_list<double> amounts);
+
+constexpr double NotBelowZero(double amount) {
+    return amount > 0 ? amount : 0;
+}
 
 }  // namespace Dovu::Platform

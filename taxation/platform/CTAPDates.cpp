@@ -18,19 +18,16 @@ struct DateRange {
     long start;
     long end;
 
-    long Days() const { return end - start + 1; }
+    long Days() const { return DaysFromTo(start, end); }
+    long DaysInYear() const { return DaysInYearFrom(qdt_DATE_VALUE(start)); }
 };
-
-long DaysInYearFrom(long start) {
-    const qdt_DATE_VALUE first(start);
-    return Anniversary(first) - first;
-}
 
 // A CTAP ends at twelve months, on the day before trade begins, on the day trade ceases, or with the
 // period of account, whichever comes first.
 long EndOfCTAP(long start, long periodEnd, const BusinessDates& business) {
+    const long lastDayOfYear = Anniversary(qdt_DATE_VALUE(start)).day_number() - 1;
     long end = periodEnd;
-    for (const long candidate : {start + DaysInYearFrom(start) - 1, business.tradeBegun - 1, business.tradeEnded}) {
+    for (const long candidate : {lastDayOfYear, business.tradeBegun - 1, business.tradeEnded}) {
         if (candidate >= start && candidate < end) end = candidate;
     }
     return end;
@@ -69,10 +66,10 @@ void Describe(std::span<const DateRange> ctaps, DateRange period, long recordNum
             .endDate = narrow(ctap.end),
             .flags = Flags(ctap, business),
             .daysInPeriod = narrow(ctap.Days()),
-            .daysInYear = narrow(DaysInYearFrom(ctap.start)),
+            .daysInYear = narrow(ctap.DaysInYear()),
             .tradingDaysInAP = narrow(tradingDaysInPeriod),
             .daysInAP = narrow(period.Days()),
-            .annualApportionment = Fraction(ctap.Days(), DaysInYearFrom(ctap.start)),
+            .annualApportionment = Fraction(ctap.Days(), ctap.DaysInYear()),
             .apApportionment = Fraction(ctap.Days(), period.Days()),
             .tradingAPApportionment = Fraction(tradingDays(ctap), tradingDaysInPeriod),
             .chargeablePeriodStart = narrow(ctap.start),

@@ -2,6 +2,7 @@
 
 #include <taxation/platform/Export.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,12 @@ template <class Handles, class Index>
 typename Handles::value_type HandleAt(const Handles& handles, Index index) {
     if (std::cmp_less(index, 0) || std::cmp_greater_equal(index, handles.size())) return {};
     return handles[static_cast<std::size_t>(index)];
+}
+
+/// The first of the handles for which `property` gives this value; an empty handle when there is none.
+template <class Handles>
+typename Handles::value_type FindHandle(const Handles& handles, const auto& value, const auto& property) {
+    return HandleAt(handles, std::ranges::find(handles, value, property) - handles.begin());
 }
 
 }  // namespace Dovu::Platform

@@ -97,4 +97,18 @@ inline qdt_DATE_VALUE Anniversary(qdt_DATE_VALUE date) {
     return date.add_year(1);
 }
 
+/// The days of the twelve months that begin on `first`: 365 or 366.
+inline long DaysInYearFrom(const qdt_DATE_VALUE& first) {
+    return Anniversary(first) - first;
+}
+
+/// Counts both ends, and so is 0 or negative when `last` lies before `first`.
+constexpr long DaysFromTo(long first, long last) {
+    return last - first + 1;
+}
+
+constexpr long DaysFromTo(const qdt_DATE_VALUE& first, const qdt_DATE_VALUE& last) {
+    return DaysFromTo(first.day_number(), last.day_number());
+}
+
 }  // namespace Dovu::Platform

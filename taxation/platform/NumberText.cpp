@@ -27,6 +27,10 @@ std::string FixedText(double value, int decimals) {
     return NumberText(value, std::chars_format::fixed, decimals);
 }
 
+std::string PoundsText(double amount) {
+    return '\xA3' + FixedText(amount, 0);
+}
+
 std::string ExactText(double value) {
     char text[kLongestWholePart + kLongestFraction];
     return {text, std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr};

@@ -13,6 +13,9 @@ namespace Dovu::Platform {
 /// put a figure through `nqround` first where the half matters.
 DOVU_API std::string FixedText(double value, int decimals);
 
+/// A pound sign in Windows-1252, and then the amount as `FixedText` gives it without decimals.
+DOVU_API std::string PoundsText(double amount);
+
 /// The shortest text without an exponent that reads back as the same value.
 DOVU_API std::string ExactText(double value);
 

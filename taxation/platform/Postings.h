@@ -1,6 +1,6 @@
 #pragma once
 
-#include <taxation/platform/Identifiers.h>
+#include <taxation/platform/Export.h>
 
 #include <optional>
 #include <string>

@@ -3,7 +3,6 @@
 #include <taxation/platform/ColumnVisitor.h>
 #include <taxation/platform/CountedPtr.h>
 
-#include <concepts>
 #include <list>
 #include <map>
 #include <memory>

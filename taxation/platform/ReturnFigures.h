@@ -11,6 +11,7 @@ namespace Dovu::Platform {
 
 #pragma pack(push, 1)
 
+/// The allowance and the balancing charge on each kind of asset, and their totals.
 struct TLD_1300_CAPITAL_ALLOWANCES {
     double allowanceMotor;
     double balancingMotor;
@@ -32,6 +33,7 @@ struct TLD_1300_CAPITAL_ALLOWANCES {
     double balancingTotal;
 };
 
+/// The trade's income, its expenses and the disallowable part of them.
 struct TLD_1300_INCOME_AND_EXPENSES {
     /// One column of the expenses boxes.
     struct Expenses {
@@ -50,6 +52,7 @@ struct TLD_1300_INCOME_AND_EXPENSES {
     Expenses expenses;
 };
 
+/// What each amount stands for is the host's: the library only scales them.
 struct TLD_VOSP_TOTALS {
     double amounts[18];
 };

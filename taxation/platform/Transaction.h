@@ -2,8 +2,10 @@
 
 #include <taxation/platform/Export.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +23,20 @@ public:
 /// that was caught there, is reported, undoes the whole save and makes the result false. Any other
 /// exception undoes the save and passes on. A false result from `writes` undoes nothing.
 DOVU_API bool Save(const std::function<bool()>& writes);
+
+/// One save that gives each item to `write`, also after one has failed. True when all were written.
+bool SaveEach(const auto& items, const auto& write) {
+    return Save([&] {
+        bool written = true;
+        for (const auto& item : items) written &= std::invoke(write, item);
+        return written;
+    });
+}
+
+/// Unlike `&&`, the list has every read or write attempted, in order.
+inline bool AllSucceeded(std::initializer_list<bool> results) {
+    return std::ranges::all_of(results, std::identity());
+}
 
 /// Runs `action` once the running save has committed, and never if it is undone; at once when no
 /// save is running. Of the actions that share a non-empty `tag`, only the first is kept.

@@ -19,10 +19,7 @@ public:
     void SetClient(const KOMA_INT_REF& client) { m_client = client; }
 
     /// Also resets `IsPopulated`.
-    void Clear() override {
-        CStoredPage<Flags, Record>::Clear();
-        this->SetPopulated(false);
-    }
+    void Clear() override { this->ClearAndMarkUnread(); }
 
 protected:
     explicit CClientFlags(const KOMA_INT_REF& client) : m_client(client) {}

@@ -1,4 +1,4 @@
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/platform/detail/UsageFiles.h>
 #include <taxation/platform/records/NonResidentRecords.h>
 #include <taxation/usage/PackageUsage.h>
@@ -71,8 +71,8 @@ counted_ptr<CBusinessTaxPackageUsage> CBusinessTaxPackageUsage::Create(long taxY
 }
 
 std::list<KOMA_INT_REF> CBusinessTaxPackageUsage::ReadClients() const {
-    auto clients = CTaxBusinessObjectBroker::GetNonResidentPackageUsage(m_taxYear)->GetClientsInUse();
-    clients.merge(CTaxBusinessObjectBroker::GetLimitedCompanyPackageUsage()->GetClientsInUse());
+    auto clients = Broker::GetNonResidentPackageUsage(m_taxYear)->GetClientsInUse();
+    clients.merge(Broker::GetLimitedCompanyPackageUsage()->GetClientsInUse());
     clients.unique();
     return clients;
 }

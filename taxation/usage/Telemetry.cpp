@@ -1,6 +1,6 @@
 #include <taxation/client/AccountPeriods.h>
 #include <taxation/client/Clients.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/corptax/DataFlags.h>
 #include <taxation/corptax/PostingEntries.h>
@@ -18,8 +18,6 @@
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
-
-using Broker = CTaxBusinessObjectBroker;
 
 constexpr const char* kSource = "Telemetry";
 

@@ -1,7 +1,9 @@
 #include <taxation/assets/AssetPeriodCollection.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
 #include <taxation/assets/detail/RestrictedCars.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/LegislationValues.h>
+#include <taxation/platform/Amounts.h>
 
 namespace Dovu::BusinessRules::Taxation {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <taxation/core/Broker.h>
 #include <taxation/core/BusinessObjectBase.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/core/detail/Caches.h>
 
 #include <array>
@@ -13,8 +13,6 @@
 // What each area builds its broker getters from.
 
 namespace Dovu::BusinessRules::Taxation {
-
-using Broker = CTaxBusinessObjectBroker;
 
 /// The process's cached objects. A cache comes into being at its first use.
 class BrokerCache {
@@ -97,13 +95,6 @@ counted_ptr<Object> Cached(CacheId<Key, Object> cache, const std::type_identity_
 template <class Key, class Object, class... Parts>
 counted_ptr<Object> CachedBy(CacheId<Key, Object> cache, const Parts&... parts) {
     return Cached(cache, Key(parts...), [&] { return Object::Create(parts...); });
-}
-
-/// Reads the object if need be, and hands it on whatever the read gives.
-template <class Object>
-counted_ptr<Object> Populated(counted_ptr<Object> object, bool force = false) {
-    if (object) object->EnsurePopulated(force);
-    return object;
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

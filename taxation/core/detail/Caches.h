@@ -30,7 +30,7 @@ struct CacheId {
 template <class Object>
 using SlotId = CacheId<std::monostate, Object>;
 
-/// Every cache, named after the getter that fills it. Each has a number of its own.
+/// Every cache, named after the getter that fills it. Each has a number of its own, up to `kHighestNumber`.
 namespace Caches {
 
 inline constexpr CacheId<KOMA_INT_REF, BusinessTax::CUITF40AdjustmentTrades> kTradesUITF40{1};

@@ -3,13 +3,25 @@
 #include <taxation/platform/Date.h>
 #include <taxation/platform/Identifiers.h>
 
+// The years of tax law. A company's financial year begins on 1 April, and the tax year on 6 April.
+
 namespace Dovu::BusinessRules::Taxation {
 
 inline constexpr qdt_DATE_VALUE kFirstDay(1, 1, kFirstCalendarYear);
 
+/// Both ends count.
+constexpr bool IsWithin(const qdt_DATE_VALUE& date, const qdt_DATE_VALUE& first, const qdt_DATE_VALUE& last) {
+    return first <= date && date <= last;
+}
+
 /// 1 April of a calendar year.
 constexpr qdt_DATE_VALUE FinancialYearStart(long year) {
     return {1, 4, year};
+}
+
+/// The financial year that holds the date, named by the calendar year in which it begins.
+inline int FinancialYearOf(const qdt_DATE_VALUE& date) {
+    return date < FinancialYearStart(date.year()) ? date.year() - 1 : date.year();
 }
 
 /// 6 April of a calendar year.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CTAPPage.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/loans/CorpLoanDBAccessBase.h>
@@ -9,8 +9,7 @@ namespace Dovu::BusinessRules::Taxation {
 
 /// The CTAP that a page or a line belongs to; an empty handle when its period has no such CTAP.
 inline counted_ptr<CCorpTaxAccountPeriod> FindCTAP(const CCTAPDataKey& key) {
-    return CTaxBusinessObjectBroker::GetCorpTaxAccountPeriodCollection(key.GetClient(), key.GetPeriodRecNo())
-        ->GetCTAP(key.GetCTAPNo());
+    return Broker::GetCorpTaxAccountPeriodCollection(key.GetClient(), key.GetPeriodRecNo())->GetCTAP(key.GetCTAPNo());
 }
 
 /// An empty record with the key of a page or a line.
