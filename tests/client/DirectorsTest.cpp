@@ -11,22 +11,11 @@ constexpr long kStart = Day(1, 1, 2023);
 constexpr long kJune = Day(1, 6, 2023);
 constexpr long kEnd = Day(31, 12, 2023);
 
-class DirectorsTest : public TaxationTest {
-protected:
-    struct Term {
-        long started, ended = 0;
-    };
-
-    static KOMA_INT_REF BusinessWith(const std::vector<Term>& terms) {
-        const KOMA_INT_REF business = AddBusiness({});
-        for (const Term& term : terms) AddInvolvement({business, AddPerson({}), term.started, term.ended});
-        return business;
-    }
-};
+using DirectorsTest = TaxationTest;
 
 TEST_F(DirectorsTest, ReadsTheBusinessesOwnDirectorsAgainInPlace) {
-    BusinessWith({{kLongAgo}});
-    const KOMA_INT_REF business = BusinessWith({{kLongAgo}}), person = AddPerson({});
+    AddBusinessWith({{kLongAgo}});
+    const KOMA_INT_REF business = AddBusinessWith({{kLongAgo}}), person = AddPerson({});
     const auto directors = Broker::GetDirectorCollection(business);
     AddInvolvement({.business = business, .involved = person, .type = 1});
     const long number = AddInvolvement({business, person, kStart, kJune, 4});
@@ -62,7 +51,7 @@ TEST_F(DirectorsTest, ADayInOfficeCounts) {
         {"joined the day after", {kEnd + 1}, false, false},
     };
     for (const auto& c : cases) {
-        const auto directors = Broker::GetDirectorCollection(BusinessWith({c.term}));
+        const auto directors = Broker::GetDirectorCollection(AddBusinessWith({c.term}));
         std::vector<counted_ptr<CDirector>> active(1);
         directors->GetActiveDirectorsCollection(active, kStart, kEnd);
         EXPECT_EQ(active.size(), c.active ? 2u : 1u) << c.name;
@@ -88,7 +77,7 @@ TEST_F(DirectorsTest, ChangesBetweenSoleTradeAndPartnership) {
     };
     const auto& changes = CSoletraderToFromPartnership::Instance();
     for (const auto& c : cases) {
-        const KOMA_INT_REF business = BusinessWith(c.terms);
+        const KOMA_INT_REF business = AddBusinessWith(c.terms);
         EXPECT_EQ(changes.HasBecomeSoleTrader(business, kStart, kEnd), c.soleTrader) << c.name;
         EXPECT_EQ(changes.HasBecomePartnership(business, kStart, kEnd), c.partnership) << c.name;
         long date = kUntouched;

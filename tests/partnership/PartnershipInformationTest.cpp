@@ -10,16 +10,6 @@ namespace {
 
 class PartnershipInformationTest : public TaxationTest {
 protected:
-    using Terms = std::vector<std::pair<long, long>>;
-
-    static KOMA_INT_REF Business(short companyType, const Terms& partners) {
-        const auto business = AddBusiness({.companyType = companyType});
-        for (const auto& [started, ended] : partners) {
-            AddInvolvement({.business = business, .involved = AddPerson({}), .started = started, .ended = ended});
-        }
-        return business;
-    }
-
     static auto In2010(const KOMA_INT_REF& business) {
         return Broker::GetPartnershipInformation(business, Day(1, 1, 2010), Day(31, 12, 2010));
     }
@@ -29,7 +19,7 @@ TEST_F(PartnershipInformationTest, APartnershipNeedsTwoPartnersOnTheSameDay) {
     constexpr long kLongAgo = Day(1, 1, 2000);
     const struct {
         const char* name;
-        Terms partners;
+        std::vector<Term> partners;
         bool soleTrade;
     } cases[] = {
         {"nobody", {}, true},
@@ -44,22 +34,22 @@ TEST_F(PartnershipInformationTest, APartnershipNeedsTwoPartnersOnTheSameDay) {
     };
     // All are entered first, so that each walk has another business's partners to stop at.
     std::vector<KOMA_INT_REF> businesses;
-    for (const auto& c : cases) businesses.push_back(Business(CompanyType::Partnership, c.partners));
+    for (const auto& c : cases) businesses.push_back(AddBusinessWith(c.partners, CompanyType::Partnership));
     for (std::size_t i = 0; i < businesses.size(); ++i) {
         EXPECT_EQ(In2010(businesses[i])->GetIsSoleTrade(), cases[i].soleTrade) << cases[i].name;
     }
 }
 
 TEST_F(PartnershipInformationTest, OtherClientsAreWhatTheyAreRecordedAs) {
-    const auto soleTrade = Business(CompanyType::SoleTrade, {{0, 0}, {0, 0}});
+    const auto soleTrade = AddBusinessWith({{0, 0}, {0, 0}}, CompanyType::SoleTrade);
     EXPECT_TRUE(In2010(soleTrade)->GetIsSoleTrade());
     EXPECT_FALSE(In2010({ClientKind::Person, soleTrade.InternalId()})->GetIsSoleTrade());
-    EXPECT_FALSE(In2010(Business(CompanyType::LimitedLiabilityPartnership, {}))->GetIsSoleTrade());
+    EXPECT_FALSE(In2010(AddBusinessWith({}, CompanyType::LimitedLiabilityPartnership))->GetIsSoleTrade());
     EXPECT_FALSE(In2010({ClientKind::Business, 999})->GetIsSoleTrade());
 }
 
 TEST_F(PartnershipInformationTest, ItSeesTheSamePartnersAsTheDirectorCollection) {
-    const auto business = Business(CompanyType::Partnership, {{0, 0}});
+    const auto business = AddBusinessWith({{0, 0}}, CompanyType::Partnership);
     AddInvolvement({.business = business, .involved = AddPerson({}), .type = kDirectorOrPartner + 1});
     EXPECT_TRUE(In2010(business)->GetIsSoleTrade());
 
@@ -71,7 +61,7 @@ TEST_F(PartnershipInformationTest, ItSeesTheSamePartnersAsTheDirectorCollection)
 }
 
 TEST_F(PartnershipInformationTest, UnreadablePartnersDoNotMakeASoleTrade) {
-    const auto business = Business(CompanyType::Partnership, {{0, 0}, {0, 0}});
+    const auto business = AddBusinessWith({{0, 0}, {0, 0}}, CompanyType::Partnership);
     BreakTable("Involvements_Default");
     const auto information = In2010(business);
     EXPECT_FALSE(information->IsPopulated());

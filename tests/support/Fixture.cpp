@@ -53,6 +53,12 @@ std::string WithRowNamed(std::string condition, const std::string& row) {
 
 }  // namespace
 
+KOMA_INT_REF AddBusinessWith(const std::vector<Term>& terms, short companyType) {
+    const KOMA_INT_REF business = AddBusiness({.companyType = companyType});
+    for (const Term& term : terms) AddInvolvement({business, AddPerson({}), term.started, term.ended});
+    return business;
+}
+
 TaxationTest::TaxationTest() : m_directory(NewTemporaryDirectory()) {
     SetErrorHandler([this](const ErrorReport& report) { m_reports.push_back(report); });
     Restart();

@@ -37,6 +37,14 @@ constexpr qdt_DATE_VALUE Date(int day, int month, int year) {
     return {day, month, year};
 }
 
+/// A director's or a partner's time with a business. An end of 0 is no end.
+struct Term {
+    long started = 0, ended = 0;
+};
+
+/// Enters a business, and a new person for each of the terms.
+KOMA_INT_REF AddBusinessWith(const std::vector<Term>& terms, short companyType = CompanyType::LimitedCompany);
+
 /// Gives a test an empty data directory and an empty broker. The test fails if the library makes an
 /// error report that the test does not take.
 class TaxationTest : public testing::Test {

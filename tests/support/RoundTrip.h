@@ -7,7 +7,6 @@
 #include <bit>
 #include <concepts>
 #include <string>
-#include <type_traits>
 
 // One round trip for every stored page:
 //
