@@ -12,9 +12,7 @@ void Heading(const std::string& title) {
 }
 
 void Line(const std::string& label, double pounds) {
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.2f", std::abs(pounds));
-    std::string amount = digits;
+    std::string amount = FixedText(std::abs(pounds), 2);
     for (auto comma = std::ssize(amount) - 6; comma > 0; comma -= 3) amount.insert(amount.begin() + comma, ',');
     Line(label, pounds < 0 ? '(' + amount + ')' : amount);
 }
