@@ -4,6 +4,7 @@
 #include <taxation/platform/Transaction.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,13 +14,17 @@ namespace Dovu::BusinessRules::Taxation {
 ///
 /// To add an entry, create it with `GetNextSequenceNo`, add it and save the list. A lookup that finds
 /// nothing gives an empty handle. Removing an entry deletes it from the store at once; the result is
-/// false, and the list unchanged, when there is no such entry or the delete fails.
+/// false, and the list unchanged, when there is no such entry or the delete fails. If a save that
+/// encloses the removal is undone, the entry returns to the list as it does to the store.
 template <class List, class Entry, class Record>
 class CNumberedList : public CBusinessObjectBase, protected CPeriodDataKey {
 public:
     static counted_ptr<List> Create(const KOMA_INT_REF& client, long periodRecNo) {
         return counted_ptr(new List(client, periodRecNo));
     }
+
+    CNumberedList(const CNumberedList&) = delete;
+    CNumberedList& operator=(const CNumberedList&) = delete;
 
     using CPeriodDataKey::GetClient;
     using CPeriodDataKey::GetPeriodRecNo;
@@ -29,7 +34,7 @@ public:
 
     /// Also resets `IsPopulated`.
     void Clear() override {
-        m_entries.clear();
+        m_entries->clear();
         SetPopulated(false);
     }
 
@@ -42,43 +47,55 @@ public:
         query.SetRecordType(Record::kRecordType);
         query.ExecuteQuery();
 
-        m_entries.clear();
+        m_entries->clear();
         for (const Record* record : query.ResultsOf<Record>()) {
-            m_entries.push_back(Entry::Create(GetClient(), GetPeriodRecNo(), record->GetPrimaryPartner()));
+            m_entries->push_back(Entry::Create(GetClient(), GetPeriodRecNo(), record->GetPrimaryPartner()));
             m_nextSequenceNo = record->GetPrimaryPartner() + 1;
         }
-        if (read.Faulted()) m_entries.clear();
+        if (read.Faulted()) m_entries->clear();
         return !read.Faulted();
     }
 
     /// Stores every entry, or none.
-    bool Persist() override { return SaveEach(m_entries, &Entry::EnsurePersisted); }
+    bool Persist() override { return SaveEach(*m_entries, &Entry::EnsurePersisted); }
 
 protected:
     CNumberedList(const KOMA_INT_REF& client, long periodRecNo) : CPeriodDataKey(client, periodRecNo) {}
 
-    const std::vector<counted_ptr<Entry>>& Entries() const { return m_entries; }
-    long Count() const { return static_cast<long>(m_entries.size()); }
-    counted_ptr<Entry> At(long index) const { return HandleAt(m_entries, index); }
+    const std::vector<counted_ptr<Entry>>& Entries() const { return *m_entries; }
+    long Count() const { return static_cast<long>(m_entries->size()); }
+    counted_ptr<Entry> At(long index) const { return HandleAt(*m_entries, index); }
 
-    counted_ptr<Entry> Find(long sequenceNo) const { return FindHandle(m_entries, sequenceNo, &Entry::GetSequenceNo); }
+    counted_ptr<Entry> Find(long sequenceNo) const { return FindHandle(*m_entries, sequenceNo, &Entry::GetSequenceNo); }
 
     void Add(counted_ptr<Entry> entry) {
         if (!entry) return;
         m_nextSequenceNo = std::max(m_nextSequenceNo, entry->GetSequenceNo() + 1);
-        m_entries.push_back(std::move(entry));
+        m_entries->push_back(std::move(entry));
     }
 
     bool Remove(long sequenceNo) {
         const counted_ptr<Entry> entry = Find(sequenceNo);
         if (!entry || !entry->Delete()) return false;
-        std::erase(m_entries, entry);
+        std::erase(*m_entries, entry);
+        IfUndone([entries = m_entries, entry] { PutBack(*entries, entry); });
         return true;
     }
 
 private:
+    using Handles = std::vector<counted_ptr<Entry>>;
+
+    /// Unless the host has since added another entry with its number.
+    static void PutBack(Handles& entries, const counted_ptr<Entry>& entry) {
+        const long number = entry->GetSequenceNo();
+        if (FindHandle(entries, number, &Entry::GetSequenceNo)) return;
+        const auto isLater = [number](const auto& other) { return other->GetSequenceNo() > number; };
+        entries.insert(std::ranges::find_if(entries, isLater), entry);
+    }
+
     long m_nextSequenceNo = 1;
-    std::vector<counted_ptr<Entry>> m_entries;
+    /// Shared only with a running save, which may be undone after the list has gone.
+    std::shared_ptr<Handles> m_entries = std::make_shared<Handles>();
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

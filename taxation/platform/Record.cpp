@@ -46,7 +46,7 @@ bool CDOVUBaseDAO::Update() {
             table.Delete(*m_origin);
             const auto from = m_origin;
             MarkAsRead();
-            Detail::Store::Instance().IfUndone([from, to = m_origin] { *to = *from; });
+            IfUndone([from, to = m_origin] { *to = *from; });
         }
         table.Write(*this);
         return true;

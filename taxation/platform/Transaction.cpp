@@ -28,6 +28,10 @@ void AfterCommit(std::function<void()> action, std::string tag) {
     Store::Instance().AfterCommit(std::move(action), std::move(tag));
 }
 
+void IfUndone(std::function<void()> action) {
+    Store::Instance().IfUndone(std::move(action));
+}
+
 void NoteFault() {
     Store::Instance().NoteFault();
 }

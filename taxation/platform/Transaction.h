@@ -43,6 +43,10 @@ inline bool AllSucceeded(std::initializer_list<bool> results) {
 /// An action must not throw.
 DOVU_API void AfterCommit(std::function<void()> action, std::string tag = {});
 
+/// Runs `action` if the running save is undone, and never when no save is running. Actions run in the
+/// order in which they were given, and must not throw.
+DOVU_API void IfUndone(std::function<void()> action);
+
 /// Fails the running save and every open `ReadScope`, as a storage fault would.
 DOVU_API void NoteFault();
 

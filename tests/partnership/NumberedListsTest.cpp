@@ -106,6 +106,20 @@ TEST_F(NumberedListsTest, AnEntryStaysUntilAllItsRecordsAreDeleted) {
     EXPECT_EQ(Sql(stored), "2\n2");
 }
 
+TEST_F(NumberedListsTest, EntriesReturnToTheirPlacesWhenTheSaveThatRemovedThemIsUndone) {
+    const auto first = AddProperty(), second = AddProperty(), third = AddProperty();
+    ASSERT_TRUE(Properties()->EnsurePersisted());
+
+    EXPECT_FALSE(Save([&] {
+        EXPECT_TRUE(Properties()->RemoveForeignIncome(2) && Properties()->RemoveForeignIncome(1));
+        NoteFault();
+        return true;
+    }));
+    for (long index = 0; const auto& property : {first, second, third}) {
+        EXPECT_EQ(Properties()->GetForeignIncome(index++), property);
+    }
+}
+
 TEST_F(NumberedListsTest, AListWithAnUnreadableRecordIsNotReadAndOverwritesNothing) {
     AddProperty()->SetRepairs(80);
     ASSERT_TRUE(Properties()->EnsurePersisted());

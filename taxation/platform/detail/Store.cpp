@@ -133,6 +133,10 @@ void Store::AfterCommit(std::function<void()> action, std::string tag) {
     }
 }
 
+void Store::IfUndone(std::function<void()> action) {
+    if (m_saveDepth > 0) m_ifUndone.push_back(std::move(action));
+}
+
 void Store::LeaveRead() noexcept {
     if (--m_readDepth > 0 || m_lock != Lock::Read) return;
     try {

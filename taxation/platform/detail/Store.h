@@ -37,8 +37,7 @@ public:
     /// Commits or undoes the outermost save. False when the save has met a fault.
     bool LeaveSave();
     void AfterCommit(std::function<void()> action, std::string tag);
-    /// Runs `action` if the running save is undone. Actions run in the order in which they were given.
-    void IfUndone(std::function<void()> action) { m_ifUndone.push_back(std::move(action)); }
+    void IfUndone(std::function<void()> action);
 
     void EnterRead() { ++m_readDepth; }
     void LeaveRead() noexcept;
