@@ -65,7 +65,7 @@ private:
 
     BrokerCache();
 
-    std::array<std::unique_ptr<AnyCache>, Caches::kHighestNumber + 1> m_caches;
+    std::array<std::unique_ptr<AnyCache>, kHighestCacheNumber + 1> m_caches;
 };
 
 /// The cache's object for the key; an empty handle when there is none.

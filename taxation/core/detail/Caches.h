@@ -20,9 +20,15 @@ using CClientTextAccountCacheKey = std::tuple<KOMA_INT_REF, std::string, DOVU_AC
 using CThreeClientNumberCacheKey = std::tuple<KOMA_INT_REF, KOMA_INT_REF, KOMA_INT_REF, long>;
 using CAccountsCacheKey = std::tuple<short, std::string, long, short, short>;
 
+inline constexpr std::size_t kHighestCacheNumber = 74;
+
 /// Names one of the broker's caches: a map from `Key` to handles of `Object`.
 template <class Key, class Object>
 struct CacheId {
+    consteval explicit CacheId(std::size_t number) : number(number) {
+        if (number > kHighestCacheNumber) throw "raise kHighestCacheNumber";
+    }
+
     std::size_t number;
 };
 
@@ -30,7 +36,7 @@ struct CacheId {
 template <class Object>
 using SlotId = CacheId<std::monostate, Object>;
 
-/// Every cache, named after the getter that fills it. Each has a number of its own, up to `kHighestNumber`.
+/// Every cache, named after the getter that fills it. Each has a number of its own, up to `kHighestCacheNumber`.
 namespace Caches {
 
 inline constexpr CacheId<KOMA_INT_REF, BusinessTax::CUITF40AdjustmentTrades> kTradesUITF40{1};
@@ -114,8 +120,6 @@ inline constexpr SlotId<CCT600BoxNumbers> kCT600BoxNumbers{71};
 inline constexpr SlotId<CSA800Calculation> kSA800Calculation{72};
 inline constexpr SlotId<CClientCollection> kClientCollection{73};
 inline constexpr SlotId<CCapitalAllowancesAssetProperties> kCapitalAllowancesAssetProperties{74};
-
-inline constexpr std::size_t kHighestNumber = 74;
 
 }  // namespace Caches
 }  // namespace Dovu::BusinessRules::Taxation
