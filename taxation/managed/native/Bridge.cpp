@@ -1,7 +1,7 @@
 #include <taxation/assets/AssetImportExport.h>
 #include <taxation/client/Business.h>
 #include <taxation/client/Name.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/loans/CorpLoansCollection.h>
 #include <taxation/managed/native/EntryPoint.h>
@@ -12,8 +12,6 @@
 
 namespace Dovu::BusinessRules::Taxation::ManagedWrapper {
 namespace {
-
-using Broker = CTaxBusinessObjectBroker;
 
 /// A new object from the copy constructor; an empty handle for an empty one.
 template <class T>

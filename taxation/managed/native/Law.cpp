@@ -1,6 +1,6 @@
 #include <taxation/assets/AIALimitCalculation.h>
 #include <taxation/assets/WDACalculation.h>
-#include <taxation/core/Broker.h>
+#include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/GroupCompanyText.h>
 #include <taxation/legislation/HybridRateCalculation.h>
@@ -15,7 +15,6 @@
 namespace Dovu::BusinessRules::Taxation::ManagedWrapper {
 namespace {
 
-using Broker = CTaxBusinessObjectBroker;
 using AIA = CAIALimitCalculation;
 
 double WholePeriodLimit(AIA& aia, int companyType, Day start, Day end) {
