@@ -88,8 +88,12 @@ bool Hybrid::IsAverage() const {
     return m_type == RAndDCorporationTax || m_type == RAndDCorpTaxRateForStep2Restriction;
 }
 
+// A change on the day on which the business's tables change governs from that day, even in a business
+// whose periods are split on another day.
 bool Hybrid::CountsFromItsOwnDay(const qdt_DATE_VALUE& changeDate) const {
-    return IsAverage() || changeDate == YearStart(changeDate.year(), m_companyType);
+    const long year = changeDate.year();
+    return IsAverage() || changeDate == YearStart(year, m_companyType) ||
+           changeDate == TablesYearStart(year, m_companyType);
 }
 
 double Hybrid::RateFor(const CRateChangeCollection& changes, const qdt_DATE_VALUE& from,
@@ -109,7 +113,8 @@ double Hybrid::WeightedRate() const {
             sum.Add(RateFor(*changes, from, to), DaysInPeriod(from, to), measuredAgainst);
         };
 
-        // A year start on the period's last day, or late in a long period, lies inside a sub-period.
+        // A change that counts from its own day can lie inside a sub-period: a year start on the period's
+        // last day or late in a long period, or a change of the companies' tables in a period split on 6 April.
         qdt_DATE_VALUE from = subPeriod->GetStartDate();
         for (const auto& change : *changes) {
             const qdt_DATE_VALUE date = change->GetDate();

@@ -46,6 +46,32 @@ TEST(HybridRates, Allowances) {
         EXPECT_DOUBLE_EQ(HybridRate(c.type, c.companyType, c.start, c.end), c.rate) << c.working;
 }
 
+// A business of type 4 splits its periods at 6 April, but writes down on the companies' tables: their
+// changes on 1 April still count from that day, for it as for a company or a charity.
+TEST(HybridRates, EveryCompanyCountsA1AprilChangeFromItsOwnDay) {
+    const struct {
+        const char* working;
+        RateChangeType type;
+        qdt_DATE_VALUE start, end;
+        double rate;
+    } cases[] = {
+        {"(91 x 20% + 275 x 18%) / 366 = 18.497%, up", GeneralWDACorporations, Date(1, 1, 2012), Date(31, 12, 2012),
+         0.1850},
+        {"(365 x 20% + 1 x 18%) / 366 = 19.995%, up", GeneralWDACorporations, Date(2, 4, 2011), Date(1, 4, 2012),
+         0.2000},
+        {"(90 x 8% + 275 x 6%) / 365 = 6.493%, up", SpecialWDACorporations, Date(1, 1, 2019), Date(31, 12, 2019),
+         0.0650},
+        {"8% + (121 x 8% + 61 x 6%) / 365 = 11.654%, up", SpecialWDACorporations, Date(1, 12, 2017), Date(31, 5, 2019),
+         0.1166},
+    };
+    for (const int companyType : {CompanyType::LimitedCompany, CompanyType::LimitedCharity, CompanyType::Other}) {
+        for (const auto& c : cases) {
+            EXPECT_DOUBLE_EQ(HybridRate(c.type, companyType, c.start, c.end), c.rate)
+                << "company type " << companyType << ": " << c.working;
+        }
+    }
+}
+
 TEST(HybridRates, TwelveMonthsWithinOneRateGiveExactlyThatRate) {
     const struct {
         RateChangeType type;

@@ -38,6 +38,13 @@ constexpr qdt_DATE_VALUE YearStart(long year, int companyType) {
     return financialYear ? FinancialYearStart(year) : TaxYearStart(year);
 }
 
+/// The day of a calendar year on which the tables of allowances that a business takes change: those of
+/// partnerships and sole traders on 6 April, and the companies' tables, which every other business takes,
+/// on 1 April.
+constexpr qdt_DATE_VALUE TablesYearStart(long year, int companyType) {
+    return IsPartnershipOrSoleTrade(companyType) ? TaxYearStart(year) : FinancialYearStart(year);
+}
+
 /// 29 February; the empty date in a common year.
 constexpr qdt_DATE_VALUE LeapDay(long year) {
     return {29, 2, year};
