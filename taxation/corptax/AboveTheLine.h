@@ -135,6 +135,9 @@ private:
     void Store(CCorporations_AboveTheLineDAO& record) const override;
 
     bool IsLimitedToNetCredit() const;
+    /// Whether the credit is entered as the amounts of subcontracted or subsidised work, which replace the
+    /// credit on the expenditure.
+    bool IsCreditEnteredAsOneAmount() const;
     counted_ptr<CAboveTheLine> GetAboveTheLinePrevCTAP(long previousPeriodRecNo) const;
 
     // The notional tax charge. Only `GetNetExpenditureCredit` leads here, once it knows that the CTAP exists.

@@ -122,10 +122,12 @@ double CAboveTheLine::GetCalculatedTaxCreditPercentage() const {
     return RateThatApplies(m_RingFenceTradeFlag, m_RdecRateOverrideFlag, m_RdecRate, rateOfTheLaw);
 }
 
+bool CAboveTheLine::IsCreditEnteredAsOneAmount() const {
+    return m_WorkSubcontractedByLargeCompany > 0 || m_SubsidisedAndCappedWork > 0;
+}
+
 double CAboveTheLine::GetCalculatedTaxCredit() const {
-    if (m_WorkSubcontractedByLargeCompany > 0 || m_SubsidisedAndCappedWork > 0) {
-        return m_WorkSubcontractedByLargeCompany + m_SubsidisedAndCappedWork;
-    }
+    if (IsCreditEnteredAsOneAmount()) return m_WorkSubcontractedByLargeCompany + m_SubsidisedAndCappedWork;
     const auto ctap = GetCTAP();
     if (!ctap) return 0;
 
@@ -186,10 +188,12 @@ double CAboveTheLine::GetApportionedTaxCredit(long start, long end) const {
     const auto [first, second] = GetFinancialYearRates(start, end);
     const bool taxRateChanges = second > 0 && first != second &&
                                 Dates::DoesPeriodEndOnOrAfter(RDECRATECHANGE_2023, qdt_DATE_VALUE(ctap->GetEndDate()));
-    // A credit entered as one amount, without the expenditure behind it, can only be split by days.
+    // The tax is charged on the credit as calculated. A credit entered as one amount, even beside expenditure
+    // that it replaces, can only be split by days.
     const DateId change = StraddledChange(*ctap);
-    const bool expenditureIsSplit = GetQualifyingExpenditurePreLegislationChangeDate(change) > 0 ||
-                                    GetQualifyingExpenditurePostLegislationChangeDate(change) > 0;
+    const bool expenditureIsSplit =
+        !IsCreditEnteredAsOneAmount() && (GetQualifyingExpenditurePreLegislationChangeDate(change) > 0 ||
+                                          GetQualifyingExpenditurePostLegislationChangeDate(change) > 0);
     return taxRateChanges && expenditureIsSplit
                ? GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate()
                : GetCTChargeOnRDECForPeriodWithNoCTRateChange();
