@@ -126,13 +126,16 @@ bool CAboveTheLine::IsCreditEnteredAsOneAmount() const {
     return m_WorkSubcontractedByLargeCompany > 0 || m_SubsidisedAndCappedWork > 0;
 }
 
+// Expenditure below 0 earns no credit, in a CTAP that straddles no change as in one that does.
 double CAboveTheLine::GetCalculatedTaxCredit() const {
     if (IsCreditEnteredAsOneAmount()) return m_WorkSubcontractedByLargeCompany + m_SubsidisedAndCappedWork;
     const auto ctap = GetCTAP();
     if (!ctap) return 0;
 
     const DateId change = StraddledChange(*ctap);
-    if (change == DATENOTSET) return m_PreApril2020QualifyingExpenditure * GetCalculatedTaxCreditPercentage();
+    if (change == DATENOTSET) {
+        return NotBelowZero(m_PreApril2020QualifyingExpenditure) * GetCalculatedTaxCreditPercentage();
+    }
     return GetCalculatedTaxCreditPreLegislationChangeDate(change) +
            GetCalculatedTaxCreditPostLegislationChangeDate(change);
 }
