@@ -42,7 +42,8 @@ void CCorpTradingLosses::CalculateAmountToCarryForward(const qdt_DATE_VALUE& cta
     m_AmountToCarryForwardOverridden = false;
     m_AmountToCarryForward =
         NotBelowZero(broughtForwardLeft + arisingLeft - forTaxCredits - m_LessUnavailableToCarryForward);
-    m_AmountToCarryForwardPre2017 = std::min(pre2017, m_AmountToCarryForward);
+    // The pre-2017 part is a part of the total, and the rest arose from 1 April 2017.
+    m_AmountToCarryForwardPre2017 = std::clamp(pre2017, 0.0, m_AmountToCarryForward);
     m_AmountToCarryForwardPost2017 = m_AmountToCarryForward - m_AmountToCarryForwardPre2017;
 }
 

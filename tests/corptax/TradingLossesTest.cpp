@@ -118,6 +118,32 @@ TEST_F(TradingLossesTest, CarriesForwardAcross1April2017) {
     EXPECT_THAT(carriedForward(), testing::FieldsAre(0, 0, 0));
 }
 
+// The part of the loss carried forward that arose before 1 April 2017 is a part of the total: never
+// below 0 nor above the total, and the rest arose later.
+TEST_F(TradingLossesTest, ThePre2017PartLiesBetweenNothingAndTheTotal) {
+    const struct {
+        const char* working;
+        double arising, broughtForward, broughtForwardPre2017, usedPre2017;
+        double total, pre2017, post2017;
+    } kCases[] = {
+        {"a pre-2017 share of -3,650 x 90/365 = -900 is no loss", -3'650, 0, 0, 0, 0, 0, 0},
+        {"1,000 less 3,000 used is -2,000, so none of the 5,000 is pre-2017", 0, 5'000, 1'000, 3'000, 5'000, 0, 5'000},
+        {"1,000 less 300 used", 0, 5'000, 1'000, 300, 5'000, 700, 4'300},
+    };
+    for (const auto& c : kCases) {
+        const auto page = Read();
+        page->SetLossesArisingInTheCTAP(c.arising);
+        page->SetBroughtForward(c.broughtForward);
+        page->SetBroughtForwardPre2017(c.broughtForwardPre2017);
+        page->SetLessUtilizedAgainstTradingIncomePre2017(c.usedPre2017);
+        page->CalculateAmountToCarryForward(Date(1, 1, 2017), Date(31, 12, 2017));
+        EXPECT_THAT(std::tuple(page->GetAmountToCarryForward(), page->GetAmountToCarryForwardPre2017(),
+                               page->GetAmountToCarryForwardPost2017()),
+                    testing::FieldsAre(c.total, c.pre2017, c.post2017))
+            << c.working;
+    }
+}
+
 TEST_F(LossesCalculationTest, ALossArisingIsSplitByDays) {
     const struct {
         qdt_DATE_VALUE start, end;
