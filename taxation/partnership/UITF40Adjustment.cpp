@@ -169,7 +169,7 @@ void CUITF40Adjustment::ComputeThirdOrBalance(int childIndex) {
 
 void CUITF40Adjustment::ComputeLastPeriod() {
     const int last = GetNumberOfChildPeriods();
-    if (PreviousPeriodsPaymentsBelowTotalAdjustment(last)) GetChildPeriod(last)->SetDefaultAmount(UntaxedBefore(last));
+    if (PreviousPeriodsPaymentsBelowTotalAdjustment(last)) GetChildPeriod(last)->SetFinalBalance(UntaxedBefore(last));
 }
 
 void CUITF40Adjustment::Reset() {

@@ -46,6 +46,8 @@ public:
     virtual double GetExcessAmount();
 
     virtual void SetDefaultAmount(double amount) { m_defaultAmount = amount; }
+    /// The final balance is all that remains untaxed, as it stands: no period scales or rounds it.
+    void SetFinalBalance(double amount) { m_defaultAmount = amount; }
     virtual void SetOverrideAmount(double amount) { m_overrideAmount = amount; }
     virtual void SetUseOverride(bool useOverride) { m_useOverride = useOverride; }
 

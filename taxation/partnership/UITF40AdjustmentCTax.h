@@ -16,7 +16,7 @@ public:
     long GetID() const override { return m_qarn1350CTAP; }
 
     /// Takes a full year's amount, and keeps the CTAP's share of it by days, in whole pounds. That is 0
-    /// until the days in the year are set.
+    /// until the days in the year are set. The final balance is not scaled: see `SetFinalBalance`.
     void SetDefaultAmount(double amount) override;
 
     /// The three years run from the start of the adjustment's first CTAP with `Rule10_2`.

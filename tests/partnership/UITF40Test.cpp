@@ -217,6 +217,31 @@ TEST_F(UITF40Test, TheLastThirdTakesTheRestOnlyWhenTheThreeYearsAreOver) {
     }
 }
 
+// The last CTAP takes whatever remains untaxed, however short it is; a third is scaled by its CTAP's days.
+TEST_F(UITF40Test, TheFinalBalanceIsAllThatRemainsUntaxed) {
+    const struct {
+        const char* working;
+        UITF40Rule firstRule;
+        std::map<int, double> overrides;
+        double total;
+        Amounts taxed;
+    } cases[] = {
+        {"3,000 less 500, not 181/365 of it", RuleNoDefaultA, {{1, 500}}, 3'000, {500, 2'500}},
+        {"the pence stay", RuleNoDefaultA, {{1, 500}}, 3'000.40, {500, 2'500.40}},
+        {"181/365 of a third of 3,000 is 495.89, and 2,504 remains", Rule10_2, {}, 3'000, {496, 2'504}},
+    };
+    for (const auto& c : cases) {
+        CUITF40AdjustmentCTax company(client, 0);
+        company.AddAccountPeriod(101, 1, Day(1, 1, 2010), Day(30, 6, 2010), true)
+            ->AddCTAP(1, 6, 365, Day(1, 1, 2010), Day(30, 6, 2010), c.firstRule);
+        company.AddAccountPeriod(102, 2, Day(1, 7, 2010), Day(30, 6, 2011), true)
+            ->AddCTAP(1, 6, 365, Day(1, 1, 2011), Day(30, 6, 2011), RuleFinalBalance);
+        Spread(company, c.total, c.overrides);
+        EXPECT_EQ(Taxed(company), c.taxed) << c.working;
+        EXPECT_EQ(company.TotalUntaxedAtEndOfPeriod(2), 0) << c.working;
+    }
+}
+
 TEST_F(UITF40Test, APeriodOfTwoCTAPsIsShownAsTheirSum) {
     auto company = Company();
     Spread(company, 9000);
