@@ -132,15 +132,20 @@ double CPartnershipApportioning::ShareOfPeriodEndingNextYear(long taxYear) const
     return 1;
 }
 
+// A share of the allowance, like the general ratio: all of it where the tax year needs no apportioning,
+// and never less than none nor more than all, whichever year the period lies in.
 double CPartnershipApportioning::ApportioningRatioAIA(long periodStart, long periodEnd, long taxYear) const {
+    if (!TaxYearRequiresApportioning(taxYear)) return 1;
     const long firstDayOfAIA = FirstDayOf(kLastYearBeforeAIA + 1);
     if (periodStart >= firstDayOfAIA || periodEnd <= firstDayOfAIA) return 0;
 
     const long yearStart = FirstDayOf(taxYear);
     const long yearEnd = LastDayOf(taxYear);
-    if (taxYear != kLastYearBeforeAIA)
-        return Ratio(DaysFromTo(yearStart, yearEnd), DaysFromTo(yearStart, periodEnd), 0);
-    return Ratio(DaysFromTo(std::max(periodStart, yearStart), yearEnd), DaysFromTo(periodStart, periodEnd), 0);
+    const double share =
+        taxYear != kLastYearBeforeAIA
+            ? Ratio(DaysFromTo(yearStart, yearEnd), DaysFromTo(yearStart, periodEnd), 0)
+            : Ratio(DaysFromTo(std::max(periodStart, yearStart), yearEnd), DaysFromTo(periodStart, periodEnd), 0);
+    return std::clamp(share, 0.0, 1.0);
 }
 
 void CPartnershipApportioning::Apportion(double& amount, double ratio) const {

@@ -90,18 +90,45 @@ TEST_F(ApportioningTest, APeriodThatEndedBeforeTheBusinessBecameAPartnershipDoes
     EXPECT_TRUE(apportioning->AnyPeriodEndDatesInTaxYearIgnorePShipChange(2011));
 }
 
+// The AIA of a period that straddles 6 April 2008 has a ratio of its own in a tax year that needs
+// apportioning: a share, never below 0 nor above 1. In a year that needs none it is 1, as the general
+// ratio is. Both firms began on 1 January 2008; the first made up its accounts to 31 December 2008 and
+// the second to 30 June 2009.
 TEST_F(ApportioningTest, TheAIAOfAPeriodThatStraddlesItsStartHasItsOwnRatio) {
-    const auto apportioning = Began(Day(1, 1, 2008), {Day(31, 12, 2008)}, false);
-    EXPECT_DOUBLE_EQ(apportioning->ApportioningRatioAIA(Day(1, 3, 2007), Day(31, 8, 2008), 2008), 366.0 / 550);
-    EXPECT_DOUBLE_EQ(apportioning->ApportioningRatioAIA(Day(1, 1, 2008), Day(30, 6, 2009), 2009), 365.0 / 451);
-    EXPECT_EQ(apportioning->ApportioningRatioAIA(Day(6, 4, 2008), Day(31, 12, 2008), 2009), 0);
-    EXPECT_EQ(apportioning->ApportioningRatioAIA(Day(1, 1, 2008), Day(6, 4, 2008), 2008), 0);
+    const auto calendar2008 = Began(Day(1, 1, 2008), {Day(31, 12, 2008)});
+    const auto toJune2009 = Began(Day(1, 1, 2008), {Day(30, 6, 2009)});
+    const struct {
+        const char* working;
+        const counted_ptr<CPartnershipApportioning>& firm;
+        long periodStart, periodEnd, year;
+        double ratio;
+    } cases[] = {
+        {"1/1/2008 to 5/4/2008 of 366 days", calendar2008, Day(1, 1, 2008), Day(31, 12, 2008), 2008, 96.0 / 366},
+        {"6/4/2007 to 5/4/2008 of 550 days", calendar2008, Day(1, 3, 2007), Day(31, 8, 2008), 2008, 366.0 / 550},
+        {"2008-09 has a period end: 1, not 365 / 270", calendar2008, Day(1, 1, 2008), Day(31, 12, 2008), 2009, 1},
+        {"the period ended before 2009-10: 0, not 365 / -95", calendar2008, Day(1, 1, 2008), Day(31, 12, 2008), 2010,
+         0},
+        {"the period ends early in 2009-10: 1, not 365 / 86", calendar2008, Day(1, 1, 2008), Day(30, 6, 2009), 2010, 1},
+        {"starts on 6 April 2008", calendar2008, Day(6, 4, 2008), Day(31, 12, 2008), 2008, 0},
+        {"ends on 6 April 2008", calendar2008, Day(1, 1, 2008), Day(6, 4, 2008), 2008, 0},
+        {"1/1/2008 to 5/4/2008 of 547 days", toJune2009, Day(1, 1, 2008), Day(30, 6, 2009), 2008, 96.0 / 547},
+        {"365 days of 2008-09 over 6/4/2008 to 30/6/2009", toJune2009, Day(1, 1, 2008), Day(30, 6, 2009), 2009,
+         365.0 / 451},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(c.firm->ApportioningRatioAIA(c.periodStart, c.periodEnd, c.year), c.ratio) << c.working;
+    }
 
-    TLD_1300_CAPITAL_ALLOWANCES figures{};
-    figures.allowancePlant = 1000.49;
-    figures.annualInvestmentAllowance = 3660;
-    apportioning->Apportion(figures, 2008, Day(1, 1, 2008), Day(31, 12, 2008));
-    EXPECT_EQ(double{figures.allowanceTotal}, 1000 + 960);
+    // 1,000.49 x 96/366 is 262.42; 10,000 x 96/366 is 2,622.95. Where the AIA ratio is 0, the general one serves.
+    for (const auto& [year, aia, total] :
+         {std::tuple(2008, 2'623, 262 + 2'623), {2009, 10'000, 11'000}, {2010, 10'000, 11'000}}) {
+        TLD_1300_CAPITAL_ALLOWANCES figures{};
+        figures.allowancePlant = 1000.49;
+        figures.annualInvestmentAllowance = 10'000;
+        calendar2008->Apportion(figures, year, Day(1, 1, 2008), Day(31, 12, 2008));
+        EXPECT_EQ(double{figures.annualInvestmentAllowance}, aia) << year;
+        EXPECT_EQ(double{figures.allowanceTotal}, total) << year;
+    }
 }
 
 TEST_F(ApportioningTest, TotalsAreAddedUpFromTheRoundedAmounts) {
