@@ -1,6 +1,8 @@
 #include <taxation/loans/CorpLoanDirector.h>
 #include <taxation/platform/Amounts.h>
 
+#include <utility>
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
@@ -9,14 +11,28 @@ LoanAmount Recalculated(LoanAmount amount, double calculated) {
     return amount;
 }
 
-/// A credit brought forward is set first against the later loans, which bear the higher rate, and then
-/// against the earlier ones. What is left of it is dropped, and so is a debit brought forward.
-void NetCredit(double broughtForward, double& pre, double& post) {
-    if (!IsNegative(broughtForward)) return;
-    post += broughtForward;
-    if (!IsNegative(post)) return;
-    pre = NotBelowZero(pre + post);
-    post = 0;
+/// A credit that the user has marked repays a loan of the previous period, not one of this CTAP.
+bool Counts(const CPostingRecord& posting) {
+    return !posting.IsRefersToPreviousPeriodSet();
+}
+
+/// Sets a credit against `first` and what is left of it against `second`; neither goes below 0, and what
+/// is left after both is dropped.
+void SetCreditAgainst(double credit, double& first, double& second) {
+    first += credit;
+    if (!IsNegative(first)) return;
+    second = NotBelowZero(second + first);
+    first = 0;
+}
+
+/// s455 is charged on what the director owes at the end of the CTAP, so the two parts together never
+/// exceed it. A repayment from the split date on repays the earlier loans, and a credit before it meets
+/// the later ones. A credit brought forward meets the later loans first, which bear the higher rate. A
+/// debit brought forward was charged in the period in which it was lent.
+void NetCredits(double broughtForward, double& pre, double& post) {
+    if (IsNegative(pre)) SetCreditAgainst(std::exchange(pre, 0.0), post, pre);
+    if (IsNegative(post)) SetCreditAgainst(std::exchange(post, 0.0), pre, post);
+    if (IsNegative(broughtForward)) SetCreditAgainst(broughtForward, post, pre);
 }
 
 }  // namespace
@@ -47,7 +63,7 @@ double CCorpLoanDirector::GetDirectorLoanTotal() const {
         CalcPreAndPostSplitTotals(pre, total);
     } else {
         for (const CPostingRecord& posting : m_postings) {
-            if (!posting.IsRefersToPreviousPeriodSet()) total += posting.get_amount();
+            if (Counts(posting)) total += posting.get_amount();
         }
     }
     return NotBelowZero(total);
@@ -65,13 +81,14 @@ void CCorpLoanDirector::CalcPreAndPostSplitTotals(double& pre, double& post) con
 
     double broughtForward = 0;
     for (const CPostingRecord& posting : m_postings) {
+        if (!Counts(posting)) continue;
         if (posting.IsDirectorsBroughtForwardPosting()) {
             broughtForward += posting.get_amount();
         } else {
             (posting.get_date() < GetDateToSplitTax().day_number() ? pre : post) += posting.get_amount();
         }
     }
-    NetCredit(broughtForward, pre, post);
+    NetCredits(broughtForward, pre, post);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -54,10 +54,12 @@ public:
     LoanAmount GetLoanOutstandingPreSplit() const override;
 
 protected:
-    /// Leaves out the postings that are marked as referring to the previous period, unless the line is split.
+    /// Both leave out the postings that are marked as referring to the previous period.
     double GetDirectorLoanTotal() const;
     double GetDirectorLoanTotalPreSplit() const;
-    /// The balances before and from the split date, net of a credit brought forward; 0 unless the line is split.
+    /// The balances before and from the split date, each net of the credits of the other and of a credit
+    /// brought forward, so that neither is below 0 and together they are what is owed at the end; 0 unless
+    /// the line is split.
     void CalcPreAndPostSplitTotals(double& pre, double& post) const;
 
 private:

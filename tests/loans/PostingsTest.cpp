@@ -3,7 +3,10 @@
 
 #include <tests/loans/LoanFixture.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -82,9 +85,16 @@ TEST_F(PostingsTest, InASplitCTAPACreditBroughtForwardMeetsTheLaterLoansFirst) {
     const struct {
         double broughtForward, before, from, preSplit, postSplit;
     } cases[] = {
-        {-100, 300, 200, 300, 100}, {-200, 300, 200, 300, 0}, {-350, 300, 200, 150, 0},
-        {-900, 300, 200, 0, 0},     {-100, 300, 0, 200, 0},   {-100, 300, -50, 150, 0},
-        {400, 300, 200, 300, 200},  {0, 300, -50, 300, 0},    {0, -300, 200, 0, 200},
+        {-100, 300, 200, 300, 100},
+        {-200, 300, 200, 300, 0},
+        {-350, 300, 200, 150, 0},
+        {-900, 300, 200, 0, 0},
+        {-100, 300, 0, 200, 0},
+        {-100, 300, -50, 150, 0},
+        {400, 300, 200, 300, 200},
+        // A credit in one part repays the loans of the other: what is owed at the end is 250 and 0.
+        {0, 300, -50, 250, 0},
+        {0, -300, 200, 0, 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -95,6 +105,85 @@ TEST_F(PostingsTest, InASplitCTAPACreditBroughtForwardMeetsTheLaterLoansFirst) {
         Post(ames, Day(6, 4, 2022), row.from);
         EXPECT_EQ(LineOf(ames)->GetLoanOutstandingPreSplit().GetValue(), row.preSplit);
         EXPECT_EQ(Outstanding(ames), row.postSplit);
+    }
+}
+
+TEST_F(PostingsTest, AcrossASplitS455IsChargedOnlyOnWhatIsOwedAtTheEnd) {
+    struct Entry {
+        long date;
+        double amount;
+        bool marked = false;
+        DOVU_ACCOUNT account{727, 2};
+    };
+    const struct {
+        const char* name;
+        int year;
+        std::vector<Entry> postings;
+        double preSplit, postSplit, tax;
+    } cases[] = {
+        // Nothing is owed at the end of 2016, so nothing is charged; each part alone would charge 10,000 x 25%.
+        {"lent before 6 April 2016, repaid after",
+         2016,
+         {{Day(1, 3, 2016), 10'000}, {Day(1, 5, 2016), -10'000}},
+         0,
+         0,
+         0},
+        // 6,000 owed, lent before the change: 6,000 x 25%.
+        {"lent before 6 April 2016, part repaid after",
+         2016,
+         {{Day(1, 3, 2016), 10'000}, {Day(1, 5, 2016), -4'000}},
+         6'000,
+         0,
+         1'500},
+        // 6,000 owed, lent after the change: 6,000 x 32.5%.
+        {"repaid before 6 April 2016, lent after",
+         2016,
+         {{Day(1, 3, 2016), -4'000}, {Day(1, 5, 2016), 10'000}},
+         0,
+         6'000,
+         1'950},
+        // 2,000 owed: 2,000 x 33.75% = 675, not 5,000 x 33.75% = 1,687.50.
+        {"a credit before 6 April 2022, a loan after",
+         2022,
+         {{Day(1, 3, 2022), -3'000}, {Day(1, 5, 2022), 5'000}},
+         0,
+         2'000,
+         675},
+        // The marked repayment is of an earlier period's loan: 8,000 x 33.75% = 2,700, not 3,000 x 33.75%.
+        {"a marked repayment after 6 April 2022",
+         2022,
+         {{Day(1, 5, 2022), -5'000, true}, {Day(1, 6, 2022), 8'000}},
+         0,
+         8'000,
+         2'700},
+        // 8,000 x 32.5%.
+        {"a marked repayment before 6 April 2022",
+         2022,
+         {{Day(1, 2, 2022), 8'000}, {Day(1, 3, 2022), -5'000, true}},
+         8'000,
+         0,
+         2'600},
+        // Brought forward -1,000, lent 4,000, repaid 1,000: 2,000 owed, all lent before the change, at 32.5%.
+        {"a credit brought forward and a repayment after 6 April 2022",
+         2022,
+         {{Day(1, 1, 2022), -1'000, false, kBroughtForward}, {Day(1, 3, 2022), 4'000}, {Day(1, 5, 2022), -1'000}},
+         2'000,
+         0,
+         650},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        StartCompany(Day(1, 1, row.year), Day(31, 12, row.year));
+        const Director ames = AddDirector("Ames");
+        for (const Entry& entry : row.postings) Post(ames, entry.date, entry.amount, entry.account);
+        auto& postings = LineOf(ames)->GetPostingCollection();
+        for (const Entry& entry : row.postings) {
+            if (!entry.marked) continue;
+            std::ranges::find(postings, entry.amount, &CPostingRecord::get_amount)->set_flags(kMark);
+        }
+        EXPECT_EQ(LineOf(ames)->GetLoanOutstandingPreSplit().GetValue(), row.preSplit);
+        EXPECT_EQ(Outstanding(ames), row.postSplit);
+        EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), row.tax);
     }
 }
 
