@@ -17,27 +17,49 @@ void CPostingDirectorLoanCollection::Clear() {
 }
 
 bool CPostingDirectorLoanCollection::Populate() {
+    std::vector<TLD_POSTING_DATA> postings;
+    if (!ReadLedger(postings)) return false;
+    m_postings.assign(postings.begin(), postings.end());
+    return true;
+}
+
+// The ledger owns every bit of a posting's flags but the mark, and may have changed them since the read.
+// So the flags are read again within the save, and only the mark is changed on what the ledger holds then.
+// A posting that the ledger no longer holds has no flags to change.
+bool CPostingDirectorLoanCollection::Persist() {
+    return Save([this] {
+        std::vector<TLD_POSTING_DATA> ledger;
+        if (!ReadLedger(ledger)) return false;
+        std::map<long, long> ledgerFlags;
+        for (const TLD_POSTING_DATA& posting : ledger) {
+            // Copied, since a field of the packed record may lie at any address.
+            ledgerFlags.emplace(PostingField(posting.number), PostingField(posting.flags));
+        }
+
+        return SaveEach(m_postings, [&](const CPostingRecord& posting) {
+            const auto held = ledgerFlags.find(posting.get_number());
+            if (held == ledgerFlags.end()) return true;
+            constexpr long kMark = CPostingRecord::kRefersToPreviousPeriod;
+            const long flags = (held->second & ~kMark) | (posting.get_flags() & kMark);
+            return flags == held->second || ap_update_account_posting_flags(GetClient().InternalId(), GetPostingEntry(),
+                                                                            posting.get_number(), flags) == 1;
+        });
+    });
+}
+
+bool CPostingDirectorLoanCollection::ReadLedger(std::vector<TLD_POSTING_DATA>& postings) {
     static const std::vector<DOVU_ACCOUNT> accounts(std::begin(m_loanDirectorsAccount),
                                                     std::end(m_loanDirectorsAccount));
     const auto period = GetPeriod();
     if (!period) return false;
 
     unsigned long postingEntry = GetPostingEntry();
-    std::vector<TLD_POSTING_DATA> postings;
     if (ap_get_account_postings_for_pdo(GetClient().InternalId(), &postingEntry, &accounts,
                                         GetInvolvement().InternalId(), period->GetEndDate(), &postings) == 0) {
         return false;
     }
-    m_postings.assign(postings.begin(), postings.end());
     SetPostingEntry(postingEntry);
     return true;
-}
-
-bool CPostingDirectorLoanCollection::Persist() {
-    return SaveEach(m_postings, [this](const CPostingRecord& posting) {
-        return ap_update_account_posting_flags(GetClient().InternalId(), GetPostingEntry(), posting.get_number(),
-                                               posting.get_flags()) == 1;
-    });
 }
 
 counted_ptr<CBrokerAccountPeriod> CPostingDirectorLoanCollection::GetPeriod() const {

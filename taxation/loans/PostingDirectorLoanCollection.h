@@ -29,6 +29,8 @@ public:
     void Clear() override;
     /// False when the client has no such annual period. The key takes the posting entry that the ledger used.
     bool Populate() override;
+    /// Stores the mark of each posting, `CPostingRecord::kRefersToPreviousPeriod`, and leaves the ledger's
+    /// other flags as the ledger holds them at the save.
     bool Persist() override;
 
     const std::vector<CPostingRecord>& GetCollection() const { return m_postings; }
@@ -50,6 +52,9 @@ protected:
                                                                      const std::vector<CPostingRecord>& view) const;
 
 private:
+    /// The ledger's postings for the key, as they are now.
+    bool ReadLedger(std::vector<TLD_POSTING_DATA>& postings);
+
     std::vector<CPostingRecord> m_postings;
 };
 

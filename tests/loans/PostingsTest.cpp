@@ -216,9 +216,37 @@ TEST_F(PostingsTest, ThePreviousPeriodMarkHoldsOnlyOnALaterCreditAndSurvivesASav
     AllowWrites("LedgerPosting");
     ASSERT_TRUE(Loans()->EnsurePersisted());
 
-    EXPECT_EQ(Sql("SELECT flags FROM LedgerPosting ORDER BY Number"), "1\n1\n33554433");
+    // Only the mark is the library's to store: the other bits that the host set on the postings are not.
+    EXPECT_EQ(Sql("SELECT flags FROM LedgerPosting ORDER BY Number"), "0\n0\n33554432");
     Restart();
     EXPECT_EQ(Outstanding(ames), 900);
+}
+
+TEST_F(PostingsTest, ASaveChangesOnlyTheMarkAndKeepsWhatTheLedgerSetSinceTheRead) {
+    const Director ames = AddDirector("Ames");
+    const auto post = [&](double amount) {
+        NewPosting posting{client, ames.person, {727, 2}, kJune, amount};
+        posting.details.flags = 4;
+        return AddPosting(posting);
+    };
+    const long loan = post(1'000), repayment = post(-400), settled = post(-100);
+    auto& postings = LineOf(ames)->GetPostingCollection();
+
+    // After the read, the ledger sets a bit of its own on two postings and clears one on the third.
+    ASSERT_EQ(ap_update_account_posting_flags(client.InternalId(), 0, loan, 12), 1);
+    ASSERT_EQ(ap_update_account_posting_flags(client.InternalId(), 0, repayment, 12), 1);
+    ASSERT_EQ(ap_update_account_posting_flags(client.InternalId(), 0, settled, 0), 1);
+    postings.at(1).set_flags(postings.at(1).get_flags() | kMark);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    const auto stored = [&] { return Sql("SELECT Number, flags FROM LedgerPosting ORDER BY Number"); };
+    const auto row = [](long number, long flags) { return std::to_string(number) + "|" + std::to_string(flags); };
+    EXPECT_EQ(stored(), row(loan, 12) + "\n" + row(repayment, 12 | kMark) + "\n" + row(settled, 0));
+
+    // Clearing the mark again leaves the ledger's bits as they are then.
+    ASSERT_EQ(ap_update_account_posting_flags(client.InternalId(), 0, repayment, 8 | kMark), 1);
+    postings.at(1).set_flags(4);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_EQ(stored(), row(loan, 12) + "\n" + row(repayment, 8) + "\n" + row(settled, 0));
 }
 
 TEST_F(PostingsTest, NeitherTheNextPeriodNorAnEarlierTermOfOfficeUndoesAMark) {
