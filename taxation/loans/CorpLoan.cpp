@@ -92,7 +92,10 @@ void CCorpLoan::ImportLegacyRecords(counted_ptr<CCorpLoan> legacy) {
     if (legacy) {
         m_totalOutstanding = legacy->m_totalOutstanding;
         m_released = legacy->m_released;
-        if (m_participants) m_participants->ImportLegacyRecords(legacy->m_participants);
+        if (m_participants) {
+            m_participants->ImportLegacyRecords(legacy->m_participants);
+            m_participants->SetLegacyImport({m_released, m_totalOutstanding});
+        }
     }
     m_upgradeFinished = true;
 }

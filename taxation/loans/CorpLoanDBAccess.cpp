@@ -50,6 +50,24 @@ void DropSupersededPageOnCommit(const CCorpLoan& saved) {
     AfterCommit([key] { BrokerCache::GetInstance().Entries(Caches::kCorpLoanCached).erase(key); });
 }
 
+void StoreHeader(HeaderRecord& header, bool released, bool upgradeFinished, const LoanAmount& totalOutstanding) {
+    header.SetCT600_A_Loan_ReleasedDuringReturnPeriodFlag(released);
+    header.SetCT600_A_Loan_UpgradeFinishFlag(upgradeFinished);
+    header.SetCT600_A_Loan_TotalLoansOutstandingFlag(totalOutstanding.IsOverwritten());
+    header.SetCT600_A_Loan_TotalLoansOutstanding(totalOutstanding.GetValue());
+}
+
+/// The lines that a page took from its legacy records may be stored without the page. The page's record
+/// must then say that they were taken, or its next read takes them in again. A page stored since keeps its own.
+bool RecordLegacyImport(const CCorpLoanParticipantCollection& participants) {
+    const auto& imported = participants.GetLegacyImport();
+    if (!imported) return true;
+    auto header = RecordFor<HeaderRecord>(participants);
+    if (header.Read() && header.GetCT600_A_Loan_UpgradeFinishFlag()) return true;
+    StoreHeader(header, imported->released, true, imported->totalLoansOutstanding);
+    return header.Update();
+}
+
 }  // namespace
 
 // The pages of a period
@@ -125,10 +143,8 @@ bool CCorpLoanDBAccess::Persist(CCorpLoan* loan) {
 
 bool CCorpLoanDBAccess::PersistLoanData(CCorpLoan* loan) {
     auto header = RecordFor<HeaderRecord>(*loan);
-    header.SetCT600_A_Loan_ReleasedDuringReturnPeriodFlag(loan->GetReleasedDuringReturnPeriod());
-    header.SetCT600_A_Loan_UpgradeFinishFlag(loan->GetUpgradeFinish());
-    header.SetCT600_A_Loan_TotalLoansOutstandingFlag(loan->GetTotalLoansOutstanding().IsOverwritten());
-    header.SetCT600_A_Loan_TotalLoansOutstanding(loan->GetTotalLoansOutstanding().GetValue());
+    StoreHeader(header, loan->GetReleasedDuringReturnPeriod(), loan->GetUpgradeFinish(),
+                loan->GetTotalLoansOutstanding());
     return header.Update();
 }
 
@@ -152,7 +168,7 @@ bool CCorpLoanDBAccess::Populate(CCorpLoanParticipantCollection* participants) {
 }
 
 bool CCorpLoanDBAccess::Persist(CCorpLoanParticipantCollection* participants) {
-    return participants->PersistItems();
+    return Save([&] { return participants->PersistItems() && RecordLegacyImport(*participants); });
 }
 
 bool CCorpLoanDBAccess::Populate(CCorpLoanParticipant* participant) {

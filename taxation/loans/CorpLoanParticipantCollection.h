@@ -4,6 +4,7 @@
 #include <taxation/loans/CorpLoanParticipant.h>
 #include <taxation/loans/CorpLoanTotals.h>
 
+#include <optional>
 #include <string>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -33,6 +34,19 @@ public:
     /// Adds a new line for each legacy line that has data. References and pre-split amounts are not taken.
     void ImportLegacyRecords(counted_ptr<CCorpLoanParticipantCollection> legacy);
 
+    /// What the page took from its legacy records together with this collection's lines.
+    struct LegacyImport {
+        bool released = false;
+        LoanAmount totalLoansOutstanding;
+    };
+    /// A save of the collection also records on its page that the import was made, with what the page took,
+    /// unless the page has been stored since. So the legacy records are taken in once, however the lines are saved.
+    const std::optional<LegacyImport>& GetLegacyImport() const { return m_legacyImport; }
+    void SetLegacyImport(const LegacyImport& import) { m_legacyImport = import; }
+
+    /// Also forgets the import, together with the lines that it gave.
+    void Clear() override;
+
 protected:
     void BringForwardFirstStage(counted_ptr<CCorpLoanParticipantCollection> previous, bool reset) override;
     void BringForwardSecondStage(counted_ptr<CCorpLoanParticipantCollection> previous, bool reset) override;
@@ -41,6 +55,9 @@ protected:
     bool CanAddNewBroughtForwardItem(const Handle& earlier, const Handle& existing) const;
     /// The line that takes what `earlier` carries forward; an empty handle when none is needed.
     Handle AddNewBringForwardItem(const Handle& earlier);
+
+private:
+    std::optional<LegacyImport> m_legacyImport;
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

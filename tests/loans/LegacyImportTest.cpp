@@ -84,6 +84,32 @@ TEST_F(LegacyImportTest, TheRecordsAreImportedOnceAndOnlyOnce) {
     EXPECT_FALSE(Page()->HasData());
 }
 
+TEST_F(LegacyImportTest, SavingTheParticipantsWithoutTheirPageRecordsTheImport) {
+    const long nextPeriod = AddAccountPeriod(client, Day(31, 12, 2024));
+    OldLoan("Ames", 1'000);
+    Store<CCorporations_CT600_Part4LoansDAO>(0, [](auto& record) { record.SetCT600_Part4Loans_TotalA12(4'000); });
+    Store<CCorporations_CT600_LOANS1DAO>(0, [](auto& record) { record.SetCT600_LoansReleased(1); });
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_TRUE(Participants()->EnsurePersisted());
+        Restart();
+    }
+    EXPECT_EQ(Participants()->GetNumberOfItems(), 1u);
+    // 1,000 x 33.75%.
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 337.5);
+    EXPECT_EQ(Page()->GetTotalLoansOutstanding(), LoanAmount::Overwritten(4'000));
+    EXPECT_TRUE(Page()->GetReleasedDuringReturnPeriod());
+
+    // Once the page is stored, a save of its participants does not put back what the import gave the page.
+    period = nextPeriod;
+    OldLoan("Bell", 500);
+    Page()->SetTotalLoansOutstanding(LoanAmount::Overwritten(2'500));
+    ASSERT_TRUE(Page()->EnsurePersisted());
+    ASSERT_TRUE(Participants()->EnsurePersisted());
+    Restart();
+    EXPECT_EQ(Page()->GetTotalLoansOutstanding(), LoanAmount::Overwritten(2'500));
+    EXPECT_EQ(Participants()->GetNumberOfItems(), 1u);
+}
+
 TEST_F(LegacyImportTest, TheReleasedAnswerAloneIsImported) {
     Store<CCorporations_CT600_LOANS1DAO>(0, [](auto& record) { record.SetCT600_LoansReleased(-1); });
     EXPECT_TRUE(Page()->RequiredCT600A());
