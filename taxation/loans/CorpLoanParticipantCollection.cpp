@@ -2,6 +2,8 @@
 #include <taxation/loans/CorpLoanParticipantCollection.h>
 #include <taxation/platform/Amounts.h>
 
+#include <set>
+
 namespace Dovu::BusinessRules::Taxation {
 
 counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewItem() {
@@ -31,13 +33,17 @@ counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::GetItemWithRef
     return FindFirst(reference, &CCorpLoanParticipant::GetParticipantRef);
 }
 
+// A participant may have several lines. What they carry forward is brought forward as one sum, to the
+// participant's first line here.
 void CCorpLoanParticipantCollection::BringForwardFirstStage(counted_ptr<CCorpLoanParticipantCollection> previous,
                                                             bool reset) {
     if (!previous) return;
+    std::set<KOMA_INT_REF> broughtForward;
     for (const Handle& earlier : *previous) {
-        if (!CanBeBroughtForward(earlier)) continue;
-        if (const Handle line = AddNewBringForwardItem(earlier)) {
-            GiveBroughtForward(*line, earlier->GetCarriedForward(), reset);
+        if (!CanBeBroughtForward(earlier) || !broughtForward.insert(earlier->GetParticipantRef()).second) continue;
+        const double carriedForward = previous->GetCarriedForwardOf(earlier->GetParticipantRef());
+        if (const Handle line = AddNewBringForwardItem(earlier, carriedForward)) {
+            GiveBroughtForward(*line, carriedForward, reset);
         }
     }
 }
@@ -52,13 +58,22 @@ void CCorpLoanParticipantCollection::BringForwardSecondStage(counted_ptr<CCorpLo
     }
 }
 
-bool CCorpLoanParticipantCollection::CanAddNewBroughtForwardItem(const Handle& earlier, const Handle& existing) const {
-    return !existing && !IsZero(earlier->GetCarriedForward());
+double CCorpLoanParticipantCollection::GetCarriedForwardOf(const KOMA_INT_REF& reference) const {
+    double carriedForward = 0;
+    for (const Handle& line : *this) {
+        if (line->GetParticipantRef() == reference) carriedForward += line->GetCarriedForward();
+    }
+    return carriedForward;
 }
 
-counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewBringForwardItem(const Handle& earlier) {
+bool CCorpLoanParticipantCollection::CanAddNewBroughtForwardItem(double carriedForward, const Handle& existing) const {
+    return !existing && !IsZero(carriedForward);
+}
+
+counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewBringForwardItem(const Handle& earlier,
+                                                                                         double carriedForward) {
     Handle line = GetItemWithRef(earlier->GetParticipantRef());
-    if (CanAddNewBroughtForwardItem(earlier, line)) {
+    if (CanAddNewBroughtForwardItem(carriedForward, line)) {
         line = AddNewItem(earlier->GetParticipantRef());
         line->SetName(earlier->GetName());
     }

@@ -10,7 +10,8 @@
 namespace Dovu::BusinessRules::Taxation {
 
 /// The participators of a CT600A page who are not directors. Lines are brought forward by client reference,
-/// and one is added for a borrower who still owes something; lines without a reference take no part.
+/// the lines of one borrower as one sum, and one is added for a borrower who still owes something; lines
+/// without a reference take no part.
 class DOVU_API CCorpLoanParticipantCollection
     : public CCorpLoanLines<CCorpLoanParticipantCollection, CCorpLoanParticipant> {
     using Handle = counted_ptr<CCorpLoanParticipant>;
@@ -52,9 +53,11 @@ protected:
     void BringForwardSecondStage(counted_ptr<CCorpLoanParticipantCollection> previous, bool reset) override;
 
     bool CanBeBroughtForward(const Handle& line) const { return line && line->HasReference(); }
-    bool CanAddNewBroughtForwardItem(const Handle& earlier, const Handle& existing) const;
-    /// The line that takes what `earlier` carries forward; an empty handle when none is needed.
-    Handle AddNewBringForwardItem(const Handle& earlier);
+    /// What all the lines of a participant carry forward.
+    double GetCarriedForwardOf(const KOMA_INT_REF& reference) const;
+    bool CanAddNewBroughtForwardItem(double carriedForward, const Handle& existing) const;
+    /// The line that takes what the participant of `earlier` carries forward; an empty handle when none is needed.
+    Handle AddNewBringForwardItem(const Handle& earlier, double carriedForward);
 
 private:
     std::optional<LegacyImport> m_legacyImport;

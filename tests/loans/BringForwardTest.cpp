@@ -1,6 +1,7 @@
 #include <tests/loans/LoanFixture.h>
 
 #include <utility>
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -89,6 +90,35 @@ TEST_F(BringForwardTest, ParticipantsAreMatchedByReference) {
     Report lines;
     for (const auto& line : *next) lines.emplace_back(line->GetName(), line->GetBroughtForward().GetValue());
     EXPECT_EQ(lines, (Report{{"Settled", 0}, {"New", 0}, {"", 77}, {"Owing", 500}}));
+}
+
+TEST_F(BringForwardTest, LinesForOneParticipantBringForwardTheirSum) {
+    const KOMA_INT_REF trust = AddTrust("Ames Trust");
+    const struct {
+        const char* name;
+        double first, second;
+        bool entered;
+        std::vector<double> broughtForward;
+    } cases[] = {
+        {"100 and 200 give a line of 300", 100, 200, false, {300}},
+        {"the line entered takes 300", 100, 200, true, {300}},
+        {"lent 100 and repaid 100 give no line", 100, -100, false, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto previous = CreateCorpLoanParticipantCollection(client, period, CTAP_FIRST);
+        for (const double amount : {row.first, row.second}) {
+            const auto line = previous->AddNewItem();
+            line->SetParticipantRef(trust);
+            line->SetLoanOutstanding(amount);
+        }
+        const auto next = CreateCorpLoanParticipantCollection(client, period, CTAP_SECOND);
+        if (row.entered) next->AddNewItem(trust)->SetBroughtForward(77);
+        next->BringForward(previous, false);
+        std::vector<double> broughtForward;
+        for (const auto& line : *next) broughtForward.push_back(line->GetBroughtForward().GetValue());
+        EXPECT_EQ(broughtForward, row.broughtForward);
+    }
 }
 
 TEST_F(BringForwardTest, AnOverwriteStaysUnlessItIsReset) {
