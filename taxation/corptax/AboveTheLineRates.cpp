@@ -126,9 +126,12 @@ bool CAboveTheLine::IsCreditEnteredAsOneAmount() const {
     return m_WorkSubcontractedByLargeCompany > 0 || m_SubsidisedAndCappedWork > 0;
 }
 
-// Expenditure below 0 earns no credit, in a CTAP that straddles no change as in one that does.
+// An amount below 0 earns no credit: expenditure, in a CTAP that straddles no change as in one that does,
+// and either part of a credit entered as one amount.
 double CAboveTheLine::GetCalculatedTaxCredit() const {
-    if (IsCreditEnteredAsOneAmount()) return m_WorkSubcontractedByLargeCompany + m_SubsidisedAndCappedWork;
+    if (IsCreditEnteredAsOneAmount()) {
+        return NotBelowZero(m_WorkSubcontractedByLargeCompany) + NotBelowZero(m_SubsidisedAndCappedWork);
+    }
     const auto ctap = GetCTAP();
     if (!ctap) return 0;
 

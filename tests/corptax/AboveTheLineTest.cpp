@@ -124,20 +124,22 @@ TEST_F(AboveTheLineTest, WhatTheUserEntersReplacesTheRatesOfTheLaw) {
 TEST_F(AboveTheLineTest, ACreditEnteredAsOneAmountIsTaxedByDaysAcross1April2023) {
     const struct {
         const char* working;
-        double subcontracted, subsidised, pre2020, post2020, net;
+        double subcontracted, subsidised, pre2020, post2020, credit, net;
     } kCases[] = {
-        {"9,000 at 19% and 27,500 at 25%", 36'500, 0, 0, 0, 36'500 - 1'710 - 6'875},
-        {"1,000 x (90 x 19% + 275 x 25%) / 365 = 235.2055, up: 235.21", 1'000, 0, 0, 0, 764.79},
-        {"not 1,000 - 1,000 x 13% x 19%", 1'000, 0, 1'000, 0, 764.79},
-        {"not 1,000 - 100,000 x 13% x 19%", 1'000, 0, 100'000, 0, 764.79},
-        {"not 1,000 - 100,000 x 20% x 25%", 0, 1'000, 0, 100'000, 764.79},
+        {"9,000 at 19% and 27,500 at 25%", 36'500, 0, 0, 0, 36'500, 36'500 - 1'710 - 6'875},
+        {"1,000 x (90 x 19% + 275 x 25%) / 365 = 235.2055, up: 235.21", 1'000, 0, 0, 0, 1'000, 764.79},
+        {"not 1,000 - 1,000 x 13% x 19%", 1'000, 0, 1'000, 0, 1'000, 764.79},
+        {"not 1,000 - 100,000 x 13% x 19%", 1'000, 0, 100'000, 0, 1'000, 764.79},
+        {"not 1,000 - 100,000 x 20% x 25%", 0, 1'000, 0, 100'000, 1'000, 764.79},
+        {"subsidised work below 0 earns nothing: 1,000, not -2,000", 1'000, -3'000, 0, 0, 1'000, 764.79},
+        {"subcontracted work below 0 earns nothing: 1,000, not -2,000", -3'000, 1'000, 0, 0, 1'000, 764.79},
     };
     for (const auto& c : kCases) {
         const auto page = NewPeriod(Day(1, 1, 2023), Day(31, 12, 2023), c.pre2020);
         page->SetPostApril2020QualifyingExpenditure(c.post2020);
         page->SetWorkSubcontractedByLargeCompany(c.subcontracted);
         page->SetSubsidisedAndCappedWork(c.subsidised);
-        EXPECT_EQ(page->GetCalculatedTaxCredit(), c.subcontracted + c.subsidised) << c.working;
+        EXPECT_EQ(page->GetCalculatedTaxCredit(), c.credit) << c.working;
         EXPECT_EQ(page->GetNetExpenditureCredit(), c.net) << c.working;
     }
 }
