@@ -63,6 +63,8 @@ TEST(HybridRates, EveryCompanyCountsA1AprilChangeFromItsOwnDay) {
          0.0650},
         {"8% + (121 x 8% + 61 x 6%) / 365 = 11.654%, up", SpecialWDACorporations, Date(1, 12, 2017), Date(31, 5, 2019),
          0.1166},
+        {"(91 x 2% + 275 x 3%) / 366, not rounded", StructuresAndBuildingsCorporations, Date(1, 1, 2020),
+         Date(31, 12, 2020), (91 * 0.02 + 275 * 0.03) / 366},
     };
     for (const int companyType : {CompanyType::LimitedCompany, CompanyType::LimitedCharity, CompanyType::Other}) {
         for (const auto& c : cases) {
