@@ -228,13 +228,13 @@ TEST_F(UITF40Test, TheFinalBalanceIsAllThatRemainsUntaxed) {
     } cases[] = {
         {"3,000 less 500, not 181/365 of it", RuleNoDefaultA, {{1, 500}}, 3'000, {500, 2'500}},
         {"the pence stay", RuleNoDefaultA, {{1, 500}}, 3'000.40, {500, 2'500.40}},
-        {"181/365 of a third of 3,000 is 495.89, and 2,504 remains", Rule10_2, {}, 3'000, {496, 2'504}},
+        {"184/365 of a third of 3,000 is 504.11, and 2,496 remains", Rule10_2, {}, 3'000, {504, 2'496}},
     };
     for (const auto& c : cases) {
         CUITF40AdjustmentCTax company(client, 0);
-        company.AddAccountPeriod(101, 1, Day(1, 1, 2010), Day(30, 6, 2010), true)
-            ->AddCTAP(1, 6, 365, Day(1, 1, 2010), Day(30, 6, 2010), c.firstRule);
-        company.AddAccountPeriod(102, 2, Day(1, 7, 2010), Day(30, 6, 2011), true)
+        company.AddAccountPeriod(101, 1, Day(1, 7, 2010), Day(31, 12, 2010), true)
+            ->AddCTAP(1, 6, 365, Day(1, 7, 2010), Day(31, 12, 2010), c.firstRule);
+        company.AddAccountPeriod(102, 2, Day(1, 1, 2011), Day(30, 6, 2011), true)
             ->AddCTAP(1, 6, 365, Day(1, 1, 2011), Day(30, 6, 2011), RuleFinalBalance);
         Spread(company, c.total, c.overrides);
         EXPECT_EQ(Taxed(company), c.taxed) << c.working;
