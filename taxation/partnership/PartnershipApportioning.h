@@ -39,8 +39,8 @@ public:
     /// the period's to `periodEnd`, by default its stored end.
     double ApportioningRatio(long taxYear, long countEnd, long periodEnd) const;
 
-    /// The ratio for the annual investment allowance of a period that straddles its start on 6 April 2008,
-    /// between 0 and 1; 0 for any other period. 1 in a tax year that needs no apportioning.
+    /// The ratio for the annual investment allowance: 1 in a tax year that needs no apportioning; else, for
+    /// a period that straddles its start on 6 April 2008, a share between 0 and 1, and 0 for any other period.
     double ApportioningRatioAIA(long periodStart, long periodEnd, long taxYear) const;
 
     /// Each amount becomes whole pounds, even at a ratio of 1. Totals are added up again from the scaled
