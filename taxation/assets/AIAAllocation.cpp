@@ -63,12 +63,14 @@ void CAIAAllocation::Calculate() {
     CalculateAdditions();
 }
 
+// The AIA of the general pool covers its ordinary expenditure first: only what it claims beyond that
+// falls on the 40% expenditure, and the 40% allowance takes the rest of it.
 void CAIAAllocation::CalculateAdditions() {
     double claimedOnFYA40 = 0;
     for (const LimitPeriod fy : {FY1, FY2, FY3}) {
         claimedOnFYA40 += NotBelowZero(m_general.claimed[fy] - m_general.expenditure[fy]);
     }
-    m_fya40Addition = NotBelowZero(m_fya40[FY1] - m_general.claimed[FY1]);
+    m_fya40Addition = NotBelowZero(Sum(m_fya40) - claimedOnFYA40);
     m_general.addition = NotBelowZero(Sum(m_general.expenditure) - (GetGeneralPoolClaimed() - claimedOnFYA40));
     m_special.addition = NotBelowZero(Sum(m_special.expenditure) - GetSpecialPoolClaimed());
 }

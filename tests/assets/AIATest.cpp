@@ -164,13 +164,40 @@ TEST(AIAAllocationTest, SharesTheLimitBetweenPoolsAndLimitPeriods) {
     }
 }
 
-TEST(AIAAllocationTest, WhatTheOverrideLeavesHasThe40PercentAllowance) {
-    const auto a = Broker::GetAIAAllocation();
-    a->Initialise(1, Day(1, 4, 2009), Day(31, 3, 2010), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 70'000, 0, 0, true, 45'000);
-    a->Calculate();
-    EXPECT_EQ(a->GetGeneralPoolClaimed(), 45'000);
-    EXPECT_EQ(a->GetGeneralPoolFYA40Addition(), 25'000);
-    EXPECT_EQ(a->GetGeneralPoolAddition(), 0);
+TEST(AIAAllocationTest, TheAIACoversOrdinaryExpenditureFirstAndThe40PercentAllowanceTakesTheRest) {
+    // A company's year to 31 March 2010 has an AIA limit of 50,000 and no change of it; what it buys in
+    // that year and does not cover by the AIA has the 40% first-year allowance. The AIA goes to the
+    // special-rate pool first, then to the ordinary expenditure of the general pool, and only then to
+    // the 40% expenditure. So every pound ends in the AIA, the 40% allowance or a pool:
+    //   20,000 ordinary, 45,000 at 40%: AIA 20,000 + 30,000; 45,000 - 30,000 = 15,000 at 40%.
+    //   60,000 ordinary, 10,000 at 40%: AIA 50,000 on the ordinary; 10,000 to the pool, 10,000 at 40%.
+    //   20,000 ordinary, 25,000 at 40%: all 45,000 in the AIA.
+    //   30,000 special, 10,000 ordinary, 30,000 at 40%: AIA 30,000 + 10,000 + 10,000; 20,000 at 40%.
+    //   An override of 45,000, 70,000 at 40%: AIA 45,000; 25,000 at 40%.
+    const struct {
+        const char* name;
+        double special, ordinary, at40, overrideLimit;
+        double generalClaimed, at40Left, generalLeft;
+    } cases[] = {
+        {"the 40% expenditure beyond what the AIA leaves", 0, 20'000, 45'000, 0, 50'000, 15'000, 0},
+        {"ordinary expenditure beyond the limit", 0, 60'000, 10'000, 0, 50'000, 10'000, 10'000},
+        {"all within the limit", 0, 20'000, 25'000, 0, 45'000, 0, 0},
+        {"the special-rate pool first", 30'000, 10'000, 30'000, 0, 20'000, 20'000, 0},
+        {"what the override leaves", 0, 0, 70'000, 45'000, 45'000, 25'000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto a = Broker::GetAIAAllocation();
+        a->Initialise(1, Day(1, 4, 2009), Day(31, 3, 2010), 0, 0, 0, 0, 0, 0, c.special, 0, 0, c.ordinary, 0, 0, c.at40,
+                      0, 0, c.overrideLimit > 0, c.overrideLimit);
+        a->Calculate();
+        EXPECT_EQ(a->GetGeneralPoolClaimed(), c.generalClaimed);
+        EXPECT_EQ(a->GetGeneralPoolFYA40Addition(), c.at40Left);
+        EXPECT_EQ(a->GetGeneralPoolAddition(), c.generalLeft);
+        EXPECT_EQ(a->GetSpecialPoolClaimed() + a->GetSpecialPoolAddition(), c.special);
+        EXPECT_EQ(a->GetGeneralPoolClaimed() + a->GetGeneralPoolFYA40Addition() + a->GetGeneralPoolAddition(),
+                  c.ordinary + c.at40);
+    }
 }
 
 }  // namespace
