@@ -90,8 +90,7 @@ double CAssetCollection::GetAIAClaimedForShortLifeAssets(counted_ptr<CAssetPerio
     for (const auto& record : *assetPeriods) {
         const CAsset* asset = index.Find(KeyOf(*record));
         if (!asset || (multipleTradeID != 0 && asset->GetMultipleTradeID() != multipleTradeID)) continue;
-        const double aia = record->ShortLifeAIA(asset, static_cast<int>(ctap), start, end);
-        total += record->HasPrivateUse() ? record->PrivateShareOf(aia) : aia;
+        total += record->ShortLifeAIA(asset, static_cast<int>(ctap), start, end);
     }
     return total;
 }

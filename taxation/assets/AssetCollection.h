@@ -45,8 +45,8 @@ public:
     void SortByCarsAndNonCarsByPurchaseDate();
 
     /// The AIA of a CTAP, 1 to 4, on the assets that were bought from `start` to `end` and are neither
-    /// pooled nor given 100%. Where an asset has a private factor, its AIA is multiplied by that and
-    /// rounded to pounds. A trade of 0 is every trade.
+    /// pooled nor given 100%. It is the AIA claimed, before any reduction for private use: the claim is
+    /// what uses up the limit. A trade of 0 is every trade.
     double GetAIAClaimedForShortLifeAssets(counted_ptr<CAssetPeriodCollection> assetPeriods,
                                            const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, long ctap,
                                            long multipleTradeID) const;
