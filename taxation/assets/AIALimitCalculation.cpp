@@ -291,7 +291,8 @@ qdt_DATE_VALUE CAIALimitCalculation::GetFY3StartDate(int companyType, const qdt_
     if (SplitDates(companyType, start, end).size() <= 3 ||
         !DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end))
         return {};
-    return DateOf(Changes(companyType)->GetRateChanges(start, end)->GetLatestRateChange());
+    // A change on the last day starts FY3 on that day; FY2 ends the day before.
+    return DateOf(Changes(companyType)->GetRateChanges(start, end + 1)->GetLatestRateChange());
 }
 
 qdt_DATE_VALUE CAIALimitCalculation::GetFY3EndDate(int companyType, const qdt_DATE_VALUE& start,

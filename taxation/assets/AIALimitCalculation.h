@@ -102,8 +102,9 @@ public:
     bool HasAIALimitBeenExceeded(counted_ptr<CAIADetails> first, counted_ptr<CAIADetails> second, double amount,
                                  double ownClaim) const;
 
-    // The limit periods. One that the period does not have has an empty start. A change on the very last
-    // day starts none.
+    // The limit periods. One that the period does not have has an empty start. A first change on the very
+    // last day starts no FY2. A second change on it starts FY3 on that day, unless the period is no longer
+    // than a year, in which FY2 runs to the end.
 
     qdt_DATE_VALUE GetFY1StartDate(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     qdt_DATE_VALUE GetFY1EndDate(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;

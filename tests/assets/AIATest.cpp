@@ -102,6 +102,15 @@ TEST(AIALimitTest, APurchaseHasTheLimitOfItsLimitPeriod) {
          {1, Date(2, 1, 2012), Date(1, 1, 2013)},
          Date(1, 6, 2012),
          18'853 - 22},
+        // Longer than a year, with the second change on the last day: FY3 is that day, as it is the
+        // last two days of a period that ends a day later. FY2 has 25,000 a year over FY2 and FY3,
+        // and FY3 the limit of the whole period: 183/366 of 100,000 + 183/366 and 93/365 of 25,000.
+        {"a long period ending on the second change: 276/366 of 25,000",
+         {1, Date(1, 10, 2011), Date(1, 1, 2013)},
+         Date(1, 6, 2012),
+         18'853 - 22},
+        {"on that change", {1, Date(1, 10, 2011), Date(1, 1, 2013)}, Date(1, 1, 2013), 50'000 + 12'500 + 6'370 - 33},
+        {"a day longer: 277/366 of 25,000", {1, Date(1, 10, 2011), Date(2, 1, 2013)}, Date(1, 6, 2012), 18'921 - 22},
         {"after the period", kRise, kRise.end + 1, 0},
         {"before a long period", {1, Date(1, 1, 2020), Date(30, 6, 2021)}, Date(31, 12, 2019), 0},
     };
