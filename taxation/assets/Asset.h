@@ -151,8 +151,8 @@ public:
     /// Whether the allowance in the period that holds the date is still at the cap that ended in April 2014.
     bool IsExpensiveCarWithRestrictedWDAPost2014(const qdt_DATE_VALUE& date, const std::string& chart) const;
 
-    // Cars by their CO2. "10%" and "20%" stand for the special and the general rate. These count a
-    // figure at exactly the upper limit as over it, where `CCO2Limits` does not.
+    // Cars by their CO2. "10%" and "20%" stand for the special and the general rate. As in `CCO2Limits`,
+    // only a figure above the upper limit is over it: a car at the limit has the general rate.
 
     /// For a car bought in the financial years 2009 to 2012.
     bool GetIsAssetAllowanceAt10Percent() const;

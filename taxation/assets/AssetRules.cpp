@@ -34,7 +34,6 @@ public:
     bool AreRegulated() const { return m_limits->IsRuleInForce(); }
     bool ReachLowerLimit() const { return Against(m_limits->GetLowerLimit()) >= 0; }
     bool ExceedLowerLimit() const { return Against(m_limits->GetLowerLimit()) > 0; }
-    bool ReachUpperLimit() const { return Against(m_limits->GetUpperLimit()) >= 0; }
     bool ExceedUpperLimit() const { return Against(m_limits->GetUpperLimit()) > 0; }
 
 private:
@@ -44,8 +43,9 @@ private:
     double m_co2;
 };
 
+// The special rate is for emissions that exceed the upper limit; a car at the limit has the main rate.
 bool IsHighEmissionCar(const CAsset& asset) {
-    return asset.GetGroup() == kCarsGroup && !asset.GetCarRulesDontApply() && Emissions(asset).ReachUpperLimit();
+    return asset.GetGroup() == kCarsGroup && !asset.GetCarRulesDontApply() && Emissions(asset).ExceedUpperLimit();
 }
 
 double FYARateOf(const CBusinessTaxLegislation& law, const CAsset& asset, const CBrokerAccountPeriod& period, bool flag,
@@ -105,7 +105,7 @@ bool CAsset::GetForceAssetAllowanceAt10Percent() const {
 bool CAsset::GetIsAssetAllowanceAt20PercentDueToMotorRules() const {
     if (m_Purchase_date < LawDate(CA2009TRADESSTARTDATE) || GetCarRulesDontApply()) return false;
     const Emissions emissions(*this);
-    return emissions.ReachLowerLimit() && !emissions.ReachUpperLimit();
+    return emissions.ReachLowerLimit() && !emissions.ExceedUpperLimit();
 }
 
 bool CAsset::GetIsAssetNotAllowanceAt20PercentDueToMotorRules() const {
@@ -114,7 +114,7 @@ bool CAsset::GetIsAssetNotAllowanceAt20PercentDueToMotorRules() const {
 }
 
 bool CAsset::IsAssetCarWithCO2OverLimitInPeriod(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
-    return IsMotorGroup() && GetWasAssetPurchasedInPeriod(start, end) && Emissions(*this).ReachUpperLimit();
+    return IsMotorGroup() && GetWasAssetPurchasedInPeriod(start, end) && Emissions(*this).ExceedUpperLimit();
 }
 
 bool CAsset::IsCarPurchasedAfter2015WithCO2OverLowerLimit() const {

@@ -1,3 +1,4 @@
+#include <taxation/assets/CO2Limits.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 
 #include <tests/assets/AssetFixture.h>
@@ -101,7 +102,9 @@ TEST_F(AssetTest, CarsByTheirCO2) {
     } cases[] = {
         {"before any rule", Date(31, 3, 2009), 200, false, false, false, false, false},
         {"at the lower limit", Date(31, 3, 2013), 110, false, false, true, false, false},
-        {"at the upper limit", Date(31, 3, 2013), 160, true, true, false, false, false},
+        // Only emissions above the upper limit take a car out of the main rate.
+        {"at the upper limit", Date(31, 3, 2013), 160, false, false, true, false, false},
+        {"over it", Date(31, 3, 2013), 161, true, true, false, false, true},
         {"over it a day later", Date(1, 4, 2013), 160, false, true, false, false, true},
         {"at the lower limit of 2015", Date(1, 4, 2015), 75, false, false, true, false, false},
         {"over it", Date(1, 4, 2015), 76, false, false, true, true, false},
@@ -127,6 +130,25 @@ TEST_F(AssetTest, CarsByTheirCO2) {
         EXPECT_FALSE(car->GetIsAssetAllowanceAt10Percent() || car->GetIsAssetAllowanceAt20PercentDueToMotorRules() ||
                      car->IsCarPurchasedAfter2015WithCO2OverLowerLimit() ||
                      car->IsCarInGeneralPoolWithCO2OutsideOfLimits());
+    }
+}
+
+TEST_F(AssetTest, ACarAtTheUpperLimitIsAtTheMainRateByEveryRule) {
+    // A car bought on 1 June 2019 has the limits of April 2018: special rate only above 110 g/km.
+    const qdt_DATE_VALUE bought = Date(1, 6, 2019);
+    const auto limits = Broker::GetCO2Limits(CompanyType::LimitedCompany, bought);
+    ASSERT_EQ(limits->GetUpperLimit(), 110);
+    for (const auto& [co2, special] : {std::pair(109, false), {110, false}, {111, true}}) {
+        SCOPED_TRACE(co2);
+        const auto car = NewAsset(kCars, 1, bought);
+        car->SetCO2EmissionValue(co2);
+        EXPECT_EQ(limits->GetAssetTypeFlag(co2), special ? ASSET_TYPE_SPECIAL_RATE_POOL : ASSET_TYPE_GENERAL_POOL);
+        EXPECT_EQ(car->GetForceAssetAllowanceAt10Percent(), special);
+        EXPECT_EQ(car->IsAssetCarWithCO2OverLimitInPeriod(bought, bought), special);
+        EXPECT_EQ(car->GetIsAssetAllowanceAt20PercentDueToMotorRules(), !special);
+        car->SetPooled_flag('Y');
+        car->SetPool_type('G');
+        EXPECT_EQ(car->IsCarInGeneralPoolWithCO2OutsideOfLimits(), special);
     }
 }
 
