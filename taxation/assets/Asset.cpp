@@ -93,6 +93,7 @@ void CAsset::Load(const CFixedAsset_assetDAO& record) {
     LoadAccounts(record);
     m_multipleTradeID = record.GetMultipleTradeID();
     m_freeportLocation = record.GetFreeportLocationID();
+    *m_storedAs = KeyOf(*this);
 }
 
 bool CAsset::Persist() {
@@ -105,16 +106,33 @@ bool CAsset::Persist() {
     });
 }
 
-bool CAsset::Write(const std::string& chart) const {
+// A new asset never replaces a stored one: two that were numbered from the same register, by two
+// imports or two processes, would otherwise leave one of them lost while both saves succeed.
+bool CAsset::Write(const std::string& chart) {
     CFixedAsset_assetDAO record;
     record.SetBus_recno(m_client.InternalId());
     record.SetChartName(chart);
     record.SetGroup(m_Group);
     record.SetAsset_recno(m_AssetNo);
-    record.Read();  // For the trade and the freeport location, which keep their stored values.
+    if (*m_storedAs == KeyOf(*this)) {
+        record.Read();  // For the trade and the freeport location, which keep their stored values.
+        StoreFields(record);
+        StoreAccounts(record);
+        return record.Update();
+    }
+
+    if (m_AssetNo < 1) throw StorageError(Name() + " has no number, so it is not stored");
     StoreFields(record);
     StoreAccounts(record);
-    return record.Update();
+    if (!record.Insert(Name())) return false;
+    IfUndone([storedAs = m_storedAs, before = *m_storedAs] { *storedAs = before; });
+    *m_storedAs = KeyOf(*this);
+    return true;
+}
+
+std::string CAsset::Name() const {
+    return "asset " + std::to_string(m_Group) + '/' + std::to_string(m_AssetNo) + " of client " +
+           std::to_string(m_client.RecordType()) + '/' + std::to_string(m_client.InternalId());
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

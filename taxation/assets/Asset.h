@@ -9,6 +9,8 @@
 #include <taxation/legislation/BusinessSize.h>
 #include <taxation/platform/records/AssetRecords.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,6 +55,9 @@ namespace Dovu::BusinessRules::Taxation {
     FIELD(double, Purchase_Price_Without_Rate)                                                   \
     FIELD(double, Disposal_ExchangeRate, Disposal_Exchange_Rate)                                 \
     FIELD(double, Purchase_ExchangeRate, Purchase_Exchange_Rate)
+
+/// What tells a client's assets apart: the group, and the number within it.
+using AssetKey = std::pair<long, long>;
 
 #define ASSET_ACCOUNT_FIELDS(FIELD) \
     FIELD(DOVU_ACCOUNT, Pl_ac)      \
@@ -217,6 +222,11 @@ public:
 
     /// Stores the asset under its present group and number; false for a client without a chart. Once the
     /// save has committed, the broker's register is read again, and then holds new objects.
+    ///
+    /// An asset that was read, or has been stored, is written over its record. Any other asset, or one
+    /// given another group or number since, is a new record: where its group and number are taken, or
+    /// its number is below 1, nothing is stored, the report names the asset, the whole save fails and
+    /// the result is false. The host then reads the register again and takes the next free number.
     bool Persist() override;
 
 private:
@@ -225,7 +235,8 @@ private:
     CAsset(int companyType, const KOMA_INT_REF& client) : m_companyType(companyType), m_client(client) {}
 
     void Load(const CFixedAsset_assetDAO& record);
-    bool Write(const std::string& chart) const;
+    bool Write(const std::string& chart);
+    std::string Name() const;
 
     bool Has(int options) const { return (m_AdditionalFlags & options) != 0; }
     void Set(int option, bool on) { m_AdditionalFlags = on ? m_AdditionalFlags | option : m_AdditionalFlags & ~option; }
@@ -237,10 +248,11 @@ private:
     int m_freeportLocation = 0;
     counted_ptr<CDisposalOfAssetsCollection> m_disposals;
     counted_ptr<CAssetAdditionsCollection> m_additions;
-};
 
-/// What tells a client's assets apart: the group, and the number within it.
-using AssetKey = std::pair<long, long>;
+    /// The group and number of the record that holds the asset; empty for one that was never stored.
+    /// Shared with the running save, which puts it back if the save is undone.
+    std::shared_ptr<std::optional<AssetKey>> m_storedAs = std::make_shared<std::optional<AssetKey>>();
+};
 
 inline AssetKey KeyOf(const CAsset& asset) {
     return {asset.GetGroup(), asset.GetAssetNo()};

@@ -55,6 +55,7 @@ void CAssetCollection::Add(counted_ptr<CAsset> asset) {
 }
 
 long CAssetCollection::GetNextFreeAssetNumber(long group) const {
+    if (ReadFaulted()) return 0;
     long highest = 0;
     for (const auto& asset : m_assets) {
         if (asset->GetGroup() == group) highest = std::max(highest, asset->GetAssetNo());

@@ -33,7 +33,8 @@ public:
     /// Appends; an empty handle is ignored.
     void Add(counted_ptr<CAsset> asset);
 
-    /// One more than the group's highest number: gaps are not filled.
+    /// One more than the group's highest number: gaps are not filled. 0, which is never stored, when the
+    /// last read met a fault: the stored assets it missed may hold any number.
     long GetNextFreeAssetNumber(long group) const;
 
     /// These three do nothing unless the register is populated. Ties go by group and number.

@@ -53,6 +53,19 @@ bool CDOVUBaseDAO::Update() {
     });
 }
 
+bool CDOVUBaseDAO::Insert(std::string_view what) {
+    FixRecordType();
+    return Save([&] {
+        Detail::Table& table = TableOf(*this);
+        // The save holds the write lock, so no other process can take the key between these two.
+        if (table.Contains(Detail::KeyOf(*this))) {
+            throw StorageError(std::string(what.empty() ? Class().className : what) + " is already stored");
+        }
+        table.Write(*this);
+        return true;
+    });
+}
+
 bool CDOVUBaseDAO::Delete() {
     FixRecordType();
     const bool deleted = Save([this] {

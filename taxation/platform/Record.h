@@ -49,6 +49,11 @@ public:
     /// The same; the arguments have no effect.
     bool Update(bool, bool, int&) { return Update(); }
 
+    /// Writes a record that must be new. When a record with its key is stored already, nothing is
+    /// written, the report says that `what` (the class, when empty) is already stored, the running save
+    /// fails as at a storage fault, and the result is false. A write that fails is reported and is false.
+    bool Insert(std::string_view what = {});
+
     /// Removes the record with this key; true also when there was none.
     bool Delete();
 

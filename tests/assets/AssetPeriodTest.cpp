@@ -10,6 +10,7 @@ class AssetPeriodTest : public AssetFixture {
 protected:
     /// 1,000 brought forward; 200 added and 180 written down in the first CTAP; sold in the second.
     counted_ptr<CAssetPeriod> Sold(int options, double proceeds, qdt_DATE_VALUE bought = Date(1, 6, 2021)) {
+        Sql("DELETE FROM FixedAsset_asset");  // A new asset never replaces the one of the last case.
         StoreAsset(kPlant, 1, bought, [&](CAsset& asset) {
             asset.SetAdditionalFlags(options);
             asset.SetDisposal_date(Date(1, 2, 2023));

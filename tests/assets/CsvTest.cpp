@@ -144,6 +144,22 @@ TEST_F(CsvTest, NumbersOnFromTheStoredAssetsOrNotAtAll) {
     EXPECT_EQ(KeysOf(*Register()), "523/4 523/5 523/6 525/1");
 }
 
+TEST_F(CsvTest, OfTwoImportsNumberedFromTheSameRegisterTheSecondIsRefusedAndNeverReplacesTheFirst) {
+    const auto lathe = Import("Group,Description\n523,Lathe\n");
+    const auto press = Import("Group,Description\n526,Drill\n523,Press\n");
+    EXPECT_TRUE(lathe->EnsurePersisted());
+    EXPECT_FALSE(press->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(&ErrorReport::message,
+                                                                   testing::HasSubstr("asset 523/1 of client 2/"))));
+    EXPECT_EQ(Sql("SELECT \"Group\", Asset_recno, Desc1 FROM FixedAsset_asset"), "523|1|Lathe");
+
+    // The host numbers it again from the register as it now stands.
+    press->GetAsset(1)->SetAssetNo(Register()->GetNextFreeAssetNumber(kPlant));
+    EXPECT_TRUE(press->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT \"Group\", Asset_recno, Desc1 FROM FixedAsset_asset"),
+              "523|1|Lathe\n523|2|Press\n526|1|Drill");
+}
+
 TEST(AccountTextTest, ReadsACodeAndASubAccount) {
     const std::pair<const char*, DOVU_ACCOUNT> cases[] = {
         {"81/2 - Plant/3", {81, 2}}, {" 81\\ 2", {81, 2}}, {"81", {81, 0}}, {"/2", {}}, {"Plant", {}},

@@ -53,6 +53,55 @@ TEST_F(RegisterTest, ASaveIsAllOrNothingAndAFailedOneKeepsTheChanges) {
     EXPECT_EQ(Sql("SELECT sum(Price) FROM FixedAsset_asset"), "300.0");
 }
 
+TEST_F(RegisterTest, ARegisterThatCouldNotBeReadGivesNoNumberAndNoStoredAssetIsReplaced) {
+    StoreAsset(kPlant, 1, start, [](CAsset& asset) { asset.SetDesc1("Lathe"); });
+    BreakTable(kAssetTable);
+    const long next = Register(true)->GetNextFreeAssetNumber(kPlant);
+    EXPECT_EQ(next, 0);
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    MendTable(kAssetTable);
+
+    for (const long assetNo : {next, 1L}) {
+        SCOPED_TRACE(assetNo);
+        const auto press = NewAsset(kPlant, assetNo);
+        press->SetDesc1("Press");
+        EXPECT_FALSE(press->Persist());
+        EXPECT_THAT(TakeReports(),
+                    testing::ElementsAre(testing::Field(&ErrorReport::message,
+                                                        testing::HasSubstr("asset 523/" + std::to_string(assetNo)))));
+    }
+    EXPECT_EQ(Sql("SELECT Asset_recno, Desc1 FROM FixedAsset_asset"), "1|Lathe");
+
+    // Once read, it saves in place.
+    const auto lathe = Register(true)->GetAsset(kPlant, 1);
+    lathe->SetPrice(500);
+    EXPECT_TRUE(lathe->Persist());
+    lathe->SetPrice(600);
+    EXPECT_TRUE(lathe->Persist());
+    EXPECT_EQ(Sql("SELECT Asset_recno, Desc1, Price FROM FixedAsset_asset"), "1|Lathe|600.0");
+}
+
+TEST_F(RegisterTest, OfTwoProcessesThatTakeTheSameNumberTheSecondIsRefused) {
+    const long next = Register()->GetNextFreeAssetNumber(kPlant);
+    InAnotherProcess([client = client, next] {
+        const auto press = CAsset::Create(CompanyType::LimitedCompany, client);
+        press->SetGroup(kPlant);
+        press->SetAssetNo(next);
+        press->SetDesc1("Press");
+        return press->Persist();
+    });
+
+    const auto lathe = NewAsset(kPlant, next);
+    lathe->SetDesc1("Lathe");
+    EXPECT_FALSE(lathe->Persist());
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    EXPECT_EQ(Sql("SELECT Asset_recno, Desc1 FROM FixedAsset_asset"), "1|Press");
+
+    lathe->SetAssetNo(Register()->GetNextFreeAssetNumber(kPlant));
+    EXPECT_TRUE(lathe->Persist());
+    EXPECT_EQ(Sql("SELECT Asset_recno, Desc1 FROM FixedAsset_asset"), "1|Press\n2|Lathe");
+}
+
 TEST_F(RegisterTest, EverySortLeavesTheOrderItNames) {
     StoreAsset(kPlant, 1, Date(1, 3, 2020));
     StoreAsset(kPlant, 2, Date(1, 1, 2020));

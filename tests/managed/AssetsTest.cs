@@ -136,6 +136,22 @@ namespace Dovu.Tests
         }
 
         [Test]
+        public void ANewAssetNeverReplacesAStoredOneOfTheSameNumber()
+        {
+            CAsset lathe = NewAsset(), press = NewAsset();
+            press.SetDescription("Press");
+            Assert.AreEqual(lathe.GetAssetNo(), press.GetAssetNo());
+            Assert.IsTrue(lathe.Persist());
+            Assert.IsFalse(press.Persist());
+            Assert.AreEqual(1, Register().GetNumberOfAssets());
+            Assert.AreEqual("Lathe", Register().GetAsset(0).GetDescription());
+
+            press.SetAssetNumber(Register().GetNextFreeAssetNumber(1));
+            Assert.IsTrue(press.Persist());
+            Assert.AreEqual("Press", Register().GetAsset(1).GetDescription());
+        }
+
+        [Test]
         public void NothingIsStoredForAClientWithoutAChart()
         {
             CAssetCollection imported = Import("Group,Description\n1,Saw", SoleTrade);

@@ -125,6 +125,21 @@ TEST_F(StoreTest, AMoveThatWasUndoneCanBeTriedAgain) {
     EXPECT_EQ(Rows(), "3|10.0");
 }
 
+TEST_F(StoreTest, AnInsertNeverReplacesAStoredRecordAndFailsItsWholeSave) {
+    ASSERT_TRUE(Write(1, 10));
+    auto fresh = At(2);
+    fresh.SetAmount(20);
+    EXPECT_TRUE(fresh.Insert());
+
+    auto taken = At(1);
+    taken.SetAmount(99);
+    EXPECT_FALSE(Save([&] { return Write(3, 30) && taken.Insert("line 1"); }));
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::Field(&ErrorReport::message, "line 1 is already stored")));
+    EXPECT_FALSE(At(2).Insert());
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::Field(&ErrorReport::message, "CSampleDAO is already stored")));
+    EXPECT_EQ(Rows(), "1|10.0\n2|20.0");
+}
+
 TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
     ASSERT_TRUE(Write(10, 0) && Write(9, 0) && At<CMarkerDAO>(50).Update() && At<CMarkerDAO>(1, 2).Update());
     const auto lines = [](CSampleDAQuery& query, QueryOperator match, int limit) {
