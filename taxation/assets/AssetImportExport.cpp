@@ -2,6 +2,7 @@
 #include <taxation/assets/detail/AssetCsv.h>
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/platform/BusinessInformation.h>
+#include <taxation/platform/detail/Windows1252.h>
 
 #include <boost/algorithm/string.hpp>
 #include <boost/tokenizer.hpp>
@@ -84,6 +85,17 @@ counted_ptr<CAsset> NewImportedAsset(int companyType, const KOMA_INT_REF& client
     return asset;
 }
 
+/// Spreadsheets write UTF-8, often behind a byte-order mark. Other text is Windows-1252 already, as the
+/// register's export and the managed layer give it: a pound sign alone is no UTF-8.
+std::string AsWindows1252(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = text.starts_with(kByteOrderMark);
+    if (marked) text.remove_prefix(kByteOrderMark.size());
+    bool wellFormed = false;
+    std::string converted = Platform::Detail::Windows1252FromUtf8(text, &wellFormed);
+    return marked || wellFormed ? converted : std::string(text);
+}
+
 void NumberOnFrom(const CAssetCollection& stored, const CAssetCollection& imported) {
     std::map<long, long> nextOfGroup;
     for (const auto& asset : imported) {
@@ -107,7 +119,8 @@ counted_ptr<CAssetCollection> CAssetImportExport::GetAssetCollectionFromCSV(cons
                                                                             long periodStart, long periodEnd,
                                                                             const std::string& text) {
     const auto imported = CAssetCollection::Create(client, periodStart, periodEnd);
-    CsvScanner scanner(text);
+    const std::string windows1252 = AsWindows1252(text);
+    CsvScanner scanner(windows1252);
     const std::string_view header = scanner.NextPlainLine();
     if (scanner.AtEnd()) return imported;
 

@@ -26,6 +26,9 @@ public:
     /// a group are numbered on from those of the broker's register; if that cannot be read, the result is
     /// empty and the log says so.
     ///
+    /// Text in UTF-8, with or without a byte-order mark, is taken into Windows-1252, where a character
+    /// that it lacks becomes a question mark; any other text is taken to be Windows-1252 already.
+    ///
     /// An amount or a date that cannot be read is logged and left empty. A quoted cell that is never
     /// closed is logged and takes the rest of its line. A group that is no number is 0, and a policy 1.
     counted_ptr<CAssetCollection> GetAssetCollectionFromCSV(const KOMA_INT_REF& client, long periodStart,

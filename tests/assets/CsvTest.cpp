@@ -144,6 +144,32 @@ TEST_F(CsvTest, NumbersOnFromTheStoredAssetsOrNotAtAll) {
     EXPECT_EQ(KeysOf(*Register()), "523/4 523/5 523/6 525/1");
 }
 
+TEST_F(CsvTest, AFileInUtf8IsTakenIntoWindows1252AndItsByteOrderMarkIsSkipped) {
+    // A spreadsheet's file: the mark, then "Lathe £5 € Ł" and "£1,250". Ł is not in Windows-1252.
+    const auto fromASpreadsheet = Import(
+        "\xEF\xBB\xBF"
+        "Asset Group,Asset Description,Purchase Price\r\n"
+        "523,\"Lathe \xC2\xA3"
+        "5 \xE2\x82\xAC \xC5\x81\",\"\xC2\xA3"
+        "1,250\"\r\n");
+    EXPECT_EQ(importer->GetInvalidHeadersString(), "");
+    EXPECT_EQ(importer->GetErrorString(), "");
+    ASSERT_EQ(fromASpreadsheet->GetNumberOfAssets(), 1);
+    EXPECT_EQ(fromASpreadsheet->GetAsset(0)->GetGroup(), kPlant);
+    EXPECT_EQ(fromASpreadsheet->GetAsset(0)->GetDesc1(),
+              "Lathe \xA3"
+              "5 \x80 ?");
+    EXPECT_EQ(fromASpreadsheet->GetAsset(0)->GetPrice(), 1'250);
+
+    // Text that is no UTF-8 is Windows-1252 already, as the register's own export writes it.
+    EXPECT_EQ(Import("Asset Group,Asset Description\n523,Caf\xE9 \xA3"
+                     "5\n")
+                  ->GetAsset(0)
+                  ->GetDesc1(),
+              "Caf\xE9 \xA3"
+              "5");
+}
+
 TEST_F(CsvTest, OfTwoImportsNumberedFromTheSameRegisterTheSecondIsRefusedAndNeverReplacesTheFirst) {
     const auto lathe = Import("Group,Description\n523,Lathe\n");
     const auto press = Import("Group,Description\n526,Drill\n523,Press\n");
