@@ -20,8 +20,9 @@ enum AssetsType : std::int32_t {
 
 /// Fills the register of a client that is set aside for testing with systematic sets of assets.
 ///
-/// Each generator numbers its assets from 1, and overwrites any that have those numbers. Each call is one
-/// save: if it fails, that is reported and nothing is stored. A client without a chart gets no assets.
+/// Each generator numbers its assets from 1. Each call is one save: if it fails, that is reported and
+/// nothing is stored. As a new asset never replaces a stored one, a call fails where any of its numbers is
+/// taken, as by an earlier run. A client without a chart gets no assets.
 class DOVU_API CAssetFactory {
 public:
     /// Does nothing for an unknown kind.

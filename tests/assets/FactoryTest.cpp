@@ -54,6 +54,12 @@ TEST_F(FactoryTest, ARunIsOneSave) {
     CAssetFactory().CreateAssets(static_cast<AssetsType>(7), client);
     CAssetFactory().CreateAssets(ASSETS_MANY_DISPOSALS, client);
     EXPECT_EQ(assets->GetNumberOfAssets(), 128);
+
+    // A run never replaces a stored asset: one number that is taken refuses the whole run.
+    Sql("DELETE FROM FixedAsset_asset WHERE Asset_recno > 1");
+    CAssetFactory().CreateAssets(ASSETS_MANY_DISPOSALS, client);
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    EXPECT_EQ(Sql("SELECT count(*) FROM FixedAsset_asset"), "1");
 }
 
 }  // namespace
