@@ -33,7 +33,11 @@ void CCorpLoan::CopyCollections(const CCorpLoan& other) {
 
 void CCorpLoan::Clear() {
     if (m_directors) m_directors->Clear();
-    if (m_participants) m_participants->Clear();
+    // A page that is read again makes new collections, and imports afresh into them.
+    if (m_participants) {
+        m_participants->Clear();
+        m_participants->SetLegacyImport(std::nullopt);
+    }
     m_totalOutstanding = {};
     m_released = m_upgradeFinished = false;
     SetPopulated(false);
@@ -94,7 +98,7 @@ void CCorpLoan::ImportLegacyRecords(counted_ptr<CCorpLoan> legacy) {
         m_released = legacy->m_released;
         if (m_participants) {
             m_participants->ImportLegacyRecords(legacy->m_participants);
-            m_participants->SetLegacyImport({m_released, m_totalOutstanding});
+            m_participants->SetLegacyImport(Participants::LegacyImport{m_released, m_totalOutstanding});
         }
     }
     m_upgradeFinished = true;

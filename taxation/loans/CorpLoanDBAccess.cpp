@@ -68,6 +68,22 @@ bool RecordLegacyImport(const CCorpLoanParticipantCollection& participants) {
     return header.Update();
 }
 
+/// A collection that is read again while the import it holds is unrecorded takes the legacy lines in again, as
+/// a read of its page would. Otherwise a save of the page would record the import without them.
+bool RetakeLegacyLines(CCorpLoanParticipantCollection& participants) {
+    if (!participants.GetLegacyImport()) return true;
+    auto header = RecordFor<HeaderRecord>(participants);
+    if (header.Read() && header.GetCT600_A_Loan_UpgradeFinishFlag()) {
+        participants.SetLegacyImport(std::nullopt);
+        return true;
+    }
+    const auto legacy =
+        CreateCorpLoanLegacy(participants.GetClient(), participants.GetPeriodRecNo(), participants.GetCTAPNo());
+    if (!legacy->EnsurePopulated()) return false;
+    participants.ImportLegacyRecords(legacy->GetOtherParticipants());
+    return true;
+}
+
 }  // namespace
 
 // The pages of a period
@@ -164,7 +180,7 @@ bool CCorpLoanDBAccess::PersistLoanDirectorsCollection(CCorpLoan* loan) {
 
 bool CCorpLoanDBAccess::Populate(CCorpLoanParticipantCollection* participants) {
     ReadLines<ParticipantRecord>(*participants, CreateCorpLoanParticipant);
-    return true;
+    return RetakeLegacyLines(*participants);
 }
 
 bool CCorpLoanDBAccess::Persist(CCorpLoanParticipantCollection* participants) {

@@ -20,11 +20,6 @@ counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewItem(con
     return line;
 }
 
-void CCorpLoanParticipantCollection::Clear() {
-    CCorpLoanLines::Clear();
-    m_legacyImport.reset();
-}
-
 counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::GetFirstItemWithName(const std::string& name) const {
     return FindFirst(name, &CCorpLoanParticipant::GetName);
 }

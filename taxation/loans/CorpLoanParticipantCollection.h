@@ -42,11 +42,9 @@ public:
     };
     /// A save of the collection also records on its page that the import was made, with what the page took,
     /// unless the page has been stored since. So the legacy records are taken in once, however the lines are saved.
+    /// Until the import is recorded, reading the collection again takes the legacy lines in again.
     const std::optional<LegacyImport>& GetLegacyImport() const { return m_legacyImport; }
-    void SetLegacyImport(const LegacyImport& import) { m_legacyImport = import; }
-
-    /// Also forgets the import, together with the lines that it gave.
-    void Clear() override;
+    void SetLegacyImport(const std::optional<LegacyImport>& import) { m_legacyImport = import; }
 
 protected:
     void BringForwardFirstStage(counted_ptr<CCorpLoanParticipantCollection> previous, bool reset) override;

@@ -110,6 +110,18 @@ TEST_F(LegacyImportTest, SavingTheParticipantsWithoutTheirPageRecordsTheImport) 
     EXPECT_EQ(Participants()->GetNumberOfItems(), 1u);
 }
 
+TEST_F(LegacyImportTest, ReadingTheParticipantsAgainBeforeTheSaveKeepsTheOlderLoans) {
+    OldLoan("Ames", 1'000);
+    Participants()->GetFirstItemWithName("Ames")->SetName("Ames Trust");
+    ASSERT_TRUE(Participants()->EnsurePopulated(true));
+    ASSERT_TRUE(Page()->EnsurePersisted());
+    Restart();
+    // The older loan is taken in once, as it stands in the older records: 1,000 x 33.75%.
+    ASSERT_EQ(Participants()->GetNumberOfItems(), 1u);
+    EXPECT_EQ(Participants()->GetItem(0)->GetName(), "Ames");
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 337.5);
+}
+
 TEST_F(LegacyImportTest, TheReleasedAnswerAloneIsImported) {
     Store<CCorporations_CT600_LOANS1DAO>(0, [](auto& record) { record.SetCT600_LoansReleased(-1); });
     EXPECT_TRUE(Page()->RequiredCT600A());
