@@ -1,6 +1,7 @@
 #include <taxation/core/BusinessObjectBase.h>
 #include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/Transaction.h>
+#include <taxation/platform/detail/Store.h>
 
 #include <exception>
 #include <string_view>
@@ -25,7 +26,13 @@ bool BehindBarrier(int line, const Operation& operation) {
     }
 }
 
+std::uint64_t DirectoryGeneration() {
+    return Detail::Store::Instance().DirectoryGeneration();
+}
+
 }  // namespace
+
+CBusinessObjectBase::CBusinessObjectBase() : m_directoryGeneration(DirectoryGeneration()) {}
 
 bool GuardedRead(const std::function<bool()>& read) {
     const ReadScope scope;
@@ -39,6 +46,7 @@ bool CBusinessObjectBase::ClearAndPopulate() {
     };
     if (BehindBarrier(kPopulateLine, clear)) {
         m_populated = false;
+        m_directoryGeneration = DirectoryGeneration();
         const ReadScope scope;
         m_populated = GuardedRead([this] { return Populate(); });
         m_readFaulted = scope.Faulted();
@@ -49,6 +57,9 @@ bool CBusinessObjectBase::ClearAndPopulate() {
 bool CBusinessObjectBase::EnsurePersisted() {
     const auto persist = [this] {
         if (m_readFaulted) throw StorageError("an object that could not be read is not saved; read it again first");
+        if (m_directoryGeneration != DirectoryGeneration()) {
+            throw StorageError("an object read before the data directory changed is not saved in the new one");
+        }
         return Persist();
     };
     // Nothing here touches the object after the save: an event sent on commit may have dropped it.

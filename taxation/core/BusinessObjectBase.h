@@ -2,6 +2,7 @@
 
 #include <taxation/platform/CountedPtr.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -31,11 +32,12 @@ public:
 
     /// Saves the object as one transaction. After a failed save it still holds the host's changes, so
     /// the host can try again. An object whose last read met a fault is refused until it has been read
-    /// again: its blanks would replace figures that nobody has seen.
+    /// again: its blanks would replace figures that nobody has seen. So is one read or made before the
+    /// data directory last changed: its key belongs to another practice's client.
     bool EnsurePersisted();
 
 protected:
-    CBusinessObjectBase() = default;
+    CBusinessObjectBase();
     CBusinessObjectBase(const CBusinessObjectBase&) = default;
     CBusinessObjectBase& operator=(const CBusinessObjectBase&) = default;
 
@@ -46,6 +48,7 @@ private:
 
     bool m_populated = false;
     bool m_readFaulted = false;
+    std::uint64_t m_directoryGeneration;
 };
 
 /// Reads the object behind a handle or a pointer if need be, and hands it on whatever the read gives.

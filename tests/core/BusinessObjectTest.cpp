@@ -87,6 +87,31 @@ TEST_F(BusinessObjectTest, AFaultThatAnInnerReadSwallowedFailsTheOuterReadOrSave
     EXPECT_TRUE(outer.EnsurePopulated());
 }
 
+// Each practice numbers its own clients, so the first client of the next practice has the number of the
+// first one of this: a page still held would be saved as that other company's.
+TEST_F(BusinessObjectTest, APageHeldAcrossAChangeOfPracticeIsNotSavedIntoTheNewOne) {
+    const KOMA_INT_REF harbour = AddBusiness({.name = "Harbour Ltd"});
+    const auto held = Broker::GetGroupReliefValues(harbour, 5, CTAP_FIRST);
+    held->SetProfitWithoutGroupRelief(40'000);
+    Restart();
+    EXPECT_TRUE(held->EnsurePersisted()) << "the same practice, opened again";
+
+    SetDataDirectory(DataDirectory() / "next practice");
+    ASSERT_EQ(AddBusiness({.name = "Quayside Ltd"}), harbour);
+    EXPECT_FALSE(held->EnsurePersisted());
+    EXPECT_FALSE(held->Clone()->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), ElementsAre(FieldsAre(testing::HasSubstr("data directory"), "BusinessObjectBase", 94),
+                                           FieldsAre(testing::HasSubstr("data directory"), "BusinessObjectBase", 94)));
+
+    const auto quayside = Broker::GetGroupReliefValues(harbour, 5, CTAP_FIRST);
+    EXPECT_EQ(quayside->GetProfitWithoutGroupRelief(), 0);
+    quayside->SetProfitWithoutGroupRelief(7'000);
+    EXPECT_TRUE(quayside->EnsurePersisted());
+    EXPECT_TRUE(held->EnsurePopulated(true));
+    EXPECT_EQ(held->GetProfitWithoutGroupRelief(), 7'000) << "read again, it is the new practice's page";
+    EXPECT_TRUE(held->EnsurePersisted());
+}
+
 TEST(DataKeys, AreOrderedFieldByField) {
     const CCTAPAndSequenceNumberKey ascending[] = {
         {{1, 500}, 9, CTAP_END, 9},     {{2, -1}, 9, CTAP_END, 9},  {{2, 1}, 1, CTAP_END, 9},

@@ -55,7 +55,9 @@ void Store::SetDirectory(const std::filesystem::path& directory) {
     NoteFault();  // A save or a read that is running cannot go on in another database.
     m_database.reset();
     m_lock = Lock::None;
-    m_directory = Anchored(directory);
+    const std::filesystem::path anchored = Anchored(directory);
+    if (anchored.lexically_normal() != m_directory.lexically_normal()) ++m_directoryGeneration;
+    m_directory = anchored;
     for (const auto& listener : m_directoryListeners) listener();
 }
 

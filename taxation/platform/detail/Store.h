@@ -26,6 +26,8 @@ public:
 
     const std::filesystem::path& Directory() const { return m_directory; }
     void SetDirectory(const std::filesystem::path& directory);
+    /// Counts the changes of directory. Setting the same one again, as on a restart, is no change.
+    std::uint64_t DirectoryGeneration() const { return m_directoryGeneration; }
 
     /// Lets a layer above drop what it has read when the directory is set.
     void OnDirectoryChange(std::function<void()> listener);
@@ -68,6 +70,7 @@ private:
     bool SaveFaulted() const { return m_faults != m_faultsBeforeSave; }
 
     std::filesystem::path m_directory;
+    std::uint64_t m_directoryGeneration = 0;
     std::vector<std::function<void()>> m_directoryListeners;
     std::unique_ptr<Database> m_database;
     Lock m_lock = Lock::None;
