@@ -42,6 +42,12 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         /// <summary>The address of the native object, valid while it is shared; zero when there is none.</summary>
         public IntPtr GetUnmanagedPtr() => IsEmpty ? IntPtr.Zero : dovu_Share_GetObject(Self);
 
+        /// <summary>
+        /// Whether the object's last read met a fault, so that a blank, a zero or a missing line may stand for a stored
+        /// figure. <see cref="CTaxBusinessObjectBrokerBridge.FaultReported"/> has told why.
+        /// </summary>
+        public bool ReadFaulted => Checked(dovu_Share_ReadFaulted(Self));
+
         /// <summary>Gives the share back. Doing so again is harmless.</summary>
         public void Dispose()
         {

@@ -13,6 +13,56 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
     /// </remarks>
     public class CTaxBusinessObjectBrokerBridge
     {
+        // Faults
+
+        private static readonly object s_FaultReportedLock = new object();
+        private static EventHandler<FaultReportedEventArgs> s_FaultReported;
+
+        // Native code keeps its address, so it lives as long as the process.
+        private static readonly FaultHandler s_RaiseFaultReported = RaiseFaultReported;
+
+        /// <summary>
+        /// Raised on the calling thread for each fault that the library meets and turns into a false result, a blank
+        /// or an empty page: a read that failed, a save that was refused. Without a handler the reports go where the
+        /// native library sends them, which is standard error unless a native part of the host has chosen otherwise.
+        /// </summary>
+        /// <remarks>
+        /// A handler must not call the library. An exception that it throws is raised when the call that made the
+        /// report returns.
+        /// </remarks>
+        public static event EventHandler<FaultReportedEventArgs> FaultReported
+        {
+            add
+            {
+                lock (s_FaultReportedLock)
+                {
+                    if (s_FaultReported == null && value != null) Checked(dovu_SetFaultHandler(s_RaiseFaultReported));
+                    s_FaultReported += value;
+                }
+            }
+            remove
+            {
+                lock (s_FaultReportedLock)
+                {
+                    s_FaultReported -= value;
+                    if (s_FaultReported == null) Checked(dovu_SetFaultHandler(null));
+                }
+            }
+        }
+
+        private static void RaiseFaultReported(IntPtr message, IntPtr source, int line)
+        {
+            try
+            {
+                var report = new FaultReportedEventArgs(Windows1252.Decode(message), Windows1252.Decode(source), line);
+                s_FaultReported?.Invoke(null, report);
+            }
+            catch (Exception fault)
+            {
+                DeferHandlerFault(fault);
+            }
+        }
+
         // Loans to participators
 
         /// <summary>The broker's own collection: every other holder sees a change at once.</summary>

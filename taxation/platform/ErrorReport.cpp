@@ -17,6 +17,10 @@ void SetErrorHandler(std::function<void(const ErrorReport&)> handler) {
     Handler() = std::move(handler);
 }
 
+std::function<void(const ErrorReport&)> GetErrorHandler() {
+    return Handler();
+}
+
 void _exgen_error(int, const char* message, int, const char* source, int line) {
     const ErrorReport report{message ? message : "", source ? source : "", line};
     if (Handler()) {

@@ -18,6 +18,9 @@ struct ErrorReport {
 /// at the start, each report is one line on standard error.
 DOVU_API void SetErrorHandler(std::function<void(const ErrorReport&)> handler);
 
+/// The handler that was set last; empty while reports go to standard error.
+DOVU_API std::function<void(const ErrorReport&)> GetErrorHandler();
+
 /// Reports a fault and returns. The two unnamed arguments have no effect.
 DOVU_API void _exgen_error(int, const char* message, int, const char* source, int line);
 

@@ -1,6 +1,8 @@
 using System;
+using System.Collections.Generic;
 using System.IO;
 using System.Runtime.InteropServices;
+using System.Threading;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
 using NUnit.Framework;
 using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
@@ -11,6 +13,104 @@ namespace Dovu.Tests
     public class FaultsTest : Fixture
     {
         private const string Database = "taxation.db";
+        private const string Participants = "Corporations_CT600_A_LOAN_Participant";
+        private const int ReadLine = 66;
+
+        private static CCorpLoan SecondPage() =>
+            Bridge.GetCorpLoansCollection(Company, Period).GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+
+        /// <summary>Runs the action with a handler of reports that keeps them, and gives them.</summary>
+        private static List<FaultReportedEventArgs> Reports(Action action)
+        {
+            var reports = new List<FaultReportedEventArgs>();
+            int thread = Thread.CurrentThread.ManagedThreadId;
+            EventHandler<FaultReportedEventArgs> keep = (sender, report) =>
+            {
+                Assert.AreEqual(thread, Thread.CurrentThread.ManagedThreadId, "raised on the calling thread");
+                reports.Add(report);
+            };
+            Bridge.FaultReported += keep;
+            try
+            {
+                action();
+            }
+            finally
+            {
+                Bridge.FaultReported -= keep;
+            }
+            return reports;
+        }
+
+        // While the lines cannot be read, the page shows no loan and no tax, as a page with nothing on it would.
+        [Test]
+        public void AReadThatFailsShowsInReadFaultedAndReachesTheHost()
+        {
+            Assert.AreEqual("Caf\u00e9 Harbour Ltd", Bridge.GetBusinessName(Company));
+            HideTable(Participants);
+            CCorpLoansCollection unread = null;
+            try
+            {
+                var reports = Reports(() => unread = Bridge.GetCorpLoansCollection(Company, Period));
+                Assert.That(reports, Has.Some.Matches<FaultReportedEventArgs>(
+                    report => report.Message.Contains(Participants) && report.Source == "BusinessObjectBase" &&
+                              report.Line == ReadLine));
+            }
+            finally
+            {
+                HideTable(Participants, hidden: false);
+            }
+            Assert.IsTrue(unread.ReadFaulted);
+            Assert.IsTrue(unread.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).ReadFaulted);
+
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            CCorpLoan page = null;
+            Assert.IsEmpty(Reports(() => page = SecondPage()));
+            Assert.IsFalse(page.ReadFaulted || page.Directors.GetItem(0).ReadFaulted);
+            Assert.AreEqual(2025, page.CorpLoanTotals.TaxDue);  // 6,000 at 33.75%
+        }
+
+        [Test]
+        public void AnExceptionOfAHandlerIsRaisedWhenTheCallReturns()
+        {
+            Bridge.GetBusinessName(Company);
+            HideTable(Participants);
+            EventHandler<FaultReportedEventArgs> fail = (sender, report) => throw new ApplicationException(report.Message);
+            Bridge.FaultReported += fail;
+            try
+            {
+                var fault = Assert.Throws<ApplicationException>(() => Bridge.GetCorpLoansCollection(Company, Period));
+                StringAssert.Contains(Participants, fault.Message);
+            }
+            finally
+            {
+                Bridge.FaultReported -= fail;
+                HideTable(Participants, hidden: false);
+            }
+            Assert.AreEqual(1000000, Bridge.GetAIALimit(1, Day(1, 1, 2021), Day(31, 12, 2021)), "the next call");
+        }
+
+        [Test]
+        public void WithoutAHandlerReportsGoToStandardError()
+        {
+            StringAssert.Contains($"BusinessObjectBase({ReadLine}): ", InAnotherProcess(ReadLoansWithoutAHandler));
+        }
+
+        private static void ReadLoansWithoutAHandler()
+        {
+            EventHandler<FaultReportedEventArgs> gone = (sender, report) => Assert.Fail("the handler was removed");
+            Bridge.FaultReported += gone;
+            Bridge.FaultReported -= gone;
+            Bridge.GetBusinessName(Company);
+            HideTable(Participants);
+            try
+            {
+                Assert.IsTrue(Bridge.GetCorpLoansCollection(Company, Period).ReadFaulted);
+            }
+            finally
+            {
+                HideTable(Participants, hidden: false);
+            }
+        }
 
         /// <summary>Runs the check in a process whose store is unreadable until it calls MendTheStore.</summary>
         private static void WithADamagedStore(Action check)

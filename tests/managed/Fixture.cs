@@ -1,8 +1,10 @@
 using System;
+using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;
 using System.Linq;
 using System.Reflection;
+using System.Threading.Tasks;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
 using Dovu.DataAccess.TaxationData;
 using NUnit.Framework;
@@ -34,7 +36,7 @@ namespace Dovu.Tests
         public void AddClients()
         {
             Environment.SetEnvironmentVariable(DataDirectoryVariable, DataDirectory);
-            Clients = Run(Path.Combine(Path.GetDirectoryName(Program), "add_clients"), "").Trim();
+            Clients = Run(Path.Combine(Path.GetDirectoryName(Program), "add_clients"), "", out string errors).Trim();
             TakeClients(Clients.Split());
         }
 
@@ -49,9 +51,31 @@ namespace Dovu.Tests
 
         protected static CAsset NewAsset() => Import("Group,Description\n1,Lathe").GetAsset(0);
 
-        /// <summary>Runs a static method, which may assert, in a new process that has the same clients.</summary>
-        protected static void InAnotherProcess(Action check) =>
-            Run("mono", $"\"{Program}\" {check.Method.DeclaringType} {check.Method.Name} {Clients}");
+        /// <summary>
+        /// Runs a static method, which may assert, in a new process that has the same clients. Gives what that
+        /// process wrote to standard error.
+        /// </summary>
+        protected static string InAnotherProcess(Action check)
+        {
+            Run("mono", $"\"{Program}\" {check.Method.DeclaringType} {check.Method.Name} {Clients}", out string errors);
+            return errors;
+        }
+
+        /// <summary>Has another process make the store refuse every write to the table, or allow them again.</summary>
+        protected static void RefuseWrites(string table, bool refused = true) =>
+            Sql(from write in new[] { "INSERT", "UPDATE", "DELETE" }
+                select refused ? $"CREATE TRIGGER refuse_{table}_{write} BEFORE {write} ON {table} BEGIN " +
+                                     "SELECT RAISE(ABORT, 'write refused'); END"
+                               : $"DROP TRIGGER refuse_{table}_{write}");
+
+        /// <summary>Has another process hide the table from the library, or show it again.</summary>
+        protected static void HideTable(string table, bool hidden = true) =>
+            Sql(new[] { hidden ? $"ALTER TABLE {table} RENAME TO hidden_{table}"
+                               : $"ALTER TABLE hidden_{table} RENAME TO {table}" });
+
+        private static void Sql(IEnumerable<string> statements) =>
+            Run(Path.Combine(Path.GetDirectoryName(Program), "store_sql"),
+                string.Join(" ", from statement in statements select $"\"{statement}\""), out string errors);
 
         private static void Main(string[] args)
         {
@@ -67,18 +91,21 @@ namespace Dovu.Tests
             SoleTrade = new KOMAIntRef(Business, int.Parse(numbers[3]));
         }
 
-        private static string Run(string program, string arguments)
+        private static string Run(string program, string arguments, out string errors)
         {
             var start = new ProcessStartInfo(program, arguments)
             {
                 UseShellExecute = false,
                 RedirectStandardOutput = true,
+                RedirectStandardError = true,
             };
             using (Process process = Process.Start(start))
             {
+                Task<string> errorText = process.StandardError.ReadToEndAsync();
                 string output = process.StandardOutput.ReadToEnd();
                 process.WaitForExit();
-                Assert.AreEqual(0, process.ExitCode, $"{program} {arguments}");
+                errors = errorText.Result;
+                Assert.AreEqual(0, process.ExitCode, $"{program} {arguments}\n{errors}");
                 return output;
             }
         }

@@ -1,5 +1,6 @@
 using System;
 using System.Globalization;
+using System.Runtime.ExceptionServices;
 using System.Runtime.InteropServices;
 using Dovu.DataAccess.TaxationData;
 using static Dovu.BusinessRules.Taxation.ManagedWrapper.NativeMethods;
@@ -11,9 +12,24 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
     {
         // The result of each native call that can fail goes straight to one of these four.
 
-        /// <summary>Passes a result on, or raises the native exception that took its place.</summary>
+        /// <summary>
+        /// An exception that a handler of <see cref="CTaxBusinessObjectBrokerBridge.FaultReported"/> threw, which
+        /// cannot pass through native code, so it waits for the call to return.
+        /// </summary>
+        [ThreadStatic] private static ExceptionDispatchInfo t_HandlerFault;
+
+        public static void DeferHandlerFault(Exception fault) =>
+            t_HandlerFault = t_HandlerFault ?? ExceptionDispatchInfo.Capture(fault);
+
+        /// <summary>
+        /// Passes a result on, or raises the exception of a handler of reports, or the native exception that took
+        /// the result's place.
+        /// </summary>
         public static T Checked<T>(T result)
         {
+            ExceptionDispatchInfo handlerFault = t_HandlerFault;
+            t_HandlerFault = null;
+            handlerFault?.Throw();
             IntPtr fault = dovu_GetFault();
             if (fault != IntPtr.Zero) throw new ExternalException(Windows1252.Decode(fault));
             return result;

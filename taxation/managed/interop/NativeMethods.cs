@@ -26,6 +26,13 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         [DllImport(Library, CallingConvention = Cdecl)]
         public static extern IntPtr dovu_Date_GetText(int date);
 
+        // native/Faults.cpp
+
+        [DllImport(Library, CallingConvention = Cdecl)]
+        public static extern Flag dovu_SetFaultHandler(FaultHandler handler);
+        [DllImport(Library, CallingConvention = Cdecl)]
+        public static extern Flag dovu_Share_ReadFaulted(Share self);
+
         // native/Assets.cpp
 
         [DllImport(Library, CallingConvention = Cdecl)]

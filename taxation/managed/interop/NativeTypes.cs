@@ -1,3 +1,4 @@
+using System;
 using System.Runtime.InteropServices;
 
 namespace Dovu.BusinessRules.Taxation.ManagedWrapper
@@ -56,6 +57,10 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         public int DateToSplitTax;
         public Flag HasSplitTax;
     }
+
+    /// <summary>Receives a report of the native library; the texts last only for the call.</summary>
+    [UnmanagedFunctionPointer(CallingConvention.Cdecl)]
+    internal delegate void FaultHandler(IntPtr message, IntPtr source, int line);
 
     internal delegate Flag StructGetter<T>(Share self, out T result);
 
