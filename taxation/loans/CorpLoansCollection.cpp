@@ -1,5 +1,7 @@
 #include <taxation/loans/CorpLoansCollection.h>
 
+#include <utility>
+
 namespace Dovu::BusinessRules::Taxation {
 
 CCorpLoansCollection::CCorpLoansCollection(const CCorpLoansCollection& other) : CCorpLoansCollection() {
@@ -14,6 +16,17 @@ CCorpLoansCollection& CCorpLoansCollection::operator=(const CCorpLoansCollection
     CopyMap(other.m_loans);
     SetPopulated(true);
     return *this;
+}
+
+bool CCorpLoansCollection::PersistCopyOf(const CCorpLoansCollection& edited) {
+    CCorpLoansCollection before;
+    before.CCorpBusinessObjectBase::operator=(*this);
+    before.m_loans = m_loans;
+    *this = edited;
+    if (EnsurePersisted()) return true;
+    CCorpBusinessObjectBase::operator=(before);
+    m_loans = std::move(before.m_loans);
+    return false;
 }
 
 void CCorpLoansCollection::CopyMap(const std::map<CTAPNo, counted_ptr<CCorpLoan>>& loans) {

@@ -32,6 +32,11 @@ public:
     /// False: only single lines are deleted.
     bool Delete() override { return DeleteImpl(this); }
 
+    /// Copies `edited` over this collection, as assignment does, and saves it. When the save fails, this
+    /// collection is left as it was, with the same pages, so that edits which the host then drops never
+    /// reach a later save of this one.
+    bool PersistCopyOf(const CCorpLoansCollection& edited);
+
     virtual counted_ptr<CCorpLoansCollection> Clone() const { return counted_ptr(new CCorpLoansCollection(*this)); }
 
     /// An empty handle when the period has no such CTAP.

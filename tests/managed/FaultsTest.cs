@@ -112,6 +112,39 @@ namespace Dovu.Tests
             }
         }
 
+        // A dialog edits a clone, and the host drops the clone when the user cancels after a failed save.
+        [Test]
+        public void AClonesFailedSaveLeavesTheBrokersLoansAndTheStoredOnesAsTheyWere()
+        {
+            CCorpLoan cached = SecondPage();
+            CCorpLoansCollection clone = Bridge.GetCorpLoansCollectionClone(Company, Period);
+            CCorpLoanParticipant cancelled = clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).OtherParticipants.AddNewItem();
+            cancelled.LoanOutstandingTotal = 50000;
+            Assert.AreEqual(18900, clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).CorpLoanTotals.TaxDue);  // 56,000 at 33.75%
+
+            RefuseWrites(Participants);
+            try
+            {
+                var reports = Reports(() => Assert.IsFalse(Bridge.PersistCorpLoansCollection(clone)));
+                Assert.That(reports, Has.Some.Matches<FaultReportedEventArgs>(report => report.Message.Contains("write refused")));
+            }
+            finally
+            {
+                RefuseWrites(Participants, refused: false);
+            }
+
+            FindTheTaxWithoutTheCancelledLoan();
+            Assert.AreEqual(cached.GetUnmanagedPtr(), SecondPage().GetUnmanagedPtr(), "the same page");
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Bridge.GetCorpLoansCollection(Company, Period)));
+            InAnotherProcess(FindTheTaxWithoutTheCancelledLoan);
+        }
+
+        private static void FindTheTaxWithoutTheCancelledLoan()
+        {
+            Assert.AreEqual(2025, SecondPage().CorpLoanTotals.TaxDue);  // 6,000 at 33.75%
+            Assert.AreEqual(0, SecondPage().OtherParticipants.GetNumberOfItems());
+        }
+
         /// <summary>Runs the check in a process whose store is unreadable until it calls MendTheStore.</summary>
         private static void WithADamagedStore(Action check)
         {

@@ -37,9 +37,7 @@ DOVU_ENTRY(bool, PersistCorpLoansCollection, const Share* loans) {
         // Otherwise the getter would read the broker's own again over the edits, and a clone would leave its
         // blanks in the cache.
         if (edited.ReadFaulted()) return false;
-        const auto cached = Broker::GetCorpLoansCollection(edited.GetClient(), edited.GetPeriodRecNo());
-        *cached = edited;
-        return cached->EnsurePersisted();
+        return Broker::GetCorpLoansCollection(edited.GetClient(), edited.GetPeriodRecNo())->PersistCopyOf(edited);
     });
 }
 
