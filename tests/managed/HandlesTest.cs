@@ -4,6 +4,7 @@ using System.Reflection;
 using System.Runtime.InteropServices;
 using System.Threading;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
+using Dovu.DataAccess.TaxationData;
 using NUnit.Framework;
 using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
 using CTAP = Dovu.BusinessRules.Taxation.ManagedWrapper.CCorpTaxAccountPeriod.CTAPNoWrapper;
@@ -26,6 +27,17 @@ namespace Dovu.Tests
                 Assert.AreEqual(CallingConvention.Cdecl,
                                 method.GetCustomAttribute<DllImportAttribute>().CallingConvention, method.Name);
             }
+        }
+
+        // A host refers to the data-access assembly too, and would otherwise meet two types of the name.
+        [Test]
+        public void TheClientReferenceIsOfTheDataAccessAssemblyAlone()
+        {
+            const string DataAccess = "Dovu.DataAccess.TaxationData";
+            Assembly wrapper = typeof(CAsset).Assembly;
+            Assert.AreEqual(DataAccess, typeof(KOMAIntRef).Assembly.GetName().Name);
+            CollectionAssert.Contains(wrapper.GetReferencedAssemblies().Select(name => name.Name), DataAccess);
+            Assert.IsEmpty(wrapper.GetTypes().Where(type => type.Name == nameof(KOMAIntRef)));
         }
 
         [Test]
