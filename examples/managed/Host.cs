@@ -26,6 +26,9 @@ internal static class Host
             return 2;
         }
 
+        // A program with a window would show these: nobody sees its standard error.
+        Bridge.FaultReported += (sender, fault) => Console.Error.WriteLine($"Fault in {fault.Source}: {fault.Message}");
+
         var company = new KOMAIntRef(Business, id);
         string title = $"{Bridge.GetBusinessName(company)}, from C#";
         Console.WriteLine($"\n{title}\n{new string('-', title.Length)}");

@@ -20,7 +20,10 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         /// <summary>The part of the library that met the fault, such as "Store" or "BusinessObjectBase".</summary>
         public string Source { get; }
 
-        /// <summary>With <see cref="Source"/>, tells one kind of fault from another: a failed read from a failed save.</summary>
+        /// <summary>
+        /// With <see cref="Source"/>, tells one kind of fault from another: in "BusinessObjectBase", 66 is a failed
+        /// read and 94 a failed save.
+        /// </summary>
         public int Line { get; }
     }
 }

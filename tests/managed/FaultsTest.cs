@@ -74,7 +74,8 @@ namespace Dovu.Tests
         {
             Bridge.GetBusinessName(Company);
             HideTable(Participants);
-            EventHandler<FaultReportedEventArgs> fail = (sender, report) => throw new ApplicationException(report.Message);
+            EventHandler<FaultReportedEventArgs> fail =
+                (sender, report) => throw new ApplicationException(report.Message);
             Bridge.FaultReported += fail;
             try
             {
@@ -120,13 +121,15 @@ namespace Dovu.Tests
             CCorpLoansCollection clone = Bridge.GetCorpLoansCollectionClone(Company, Period);
             CCorpLoanParticipant cancelled = clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).OtherParticipants.AddNewItem();
             cancelled.LoanOutstandingTotal = 50000;
-            Assert.AreEqual(18900, clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).CorpLoanTotals.TaxDue);  // 56,000 at 33.75%
+            CCorpLoanTotals edited = clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).CorpLoanTotals;
+            Assert.AreEqual(18900, edited.TaxDue);  // 56,000 at 33.75%
 
             RefuseWrites(Participants);
             try
             {
                 var reports = Reports(() => Assert.IsFalse(Bridge.PersistCorpLoansCollection(clone)));
-                Assert.That(reports, Has.Some.Matches<FaultReportedEventArgs>(report => report.Message.Contains("write refused")));
+                Assert.That(reports, Has.Some.Matches<FaultReportedEventArgs>(
+                    report => report.Message.Contains("write refused")));
             }
             finally
             {
