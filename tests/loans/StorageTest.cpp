@@ -89,6 +89,25 @@ TEST_F(LoanStorageTest, ARefusedWriteOrDeleteUndoesTheSaveAndASecondAttemptCompl
     }
 }
 
+TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
+    Lend("A", 100);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    const CCorpLoan* page = Loans()->GetCorpLoanForCTAP(CTAP_FIRST).get();
+    const auto edited = Loans()->Clone();
+    edited->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants()->AddNewItem()->SetName("Cancelled");
+
+    RefuseWrites(kParticipants);
+    EXPECT_FALSE(Loans()->PersistCopyOf(*edited));
+    EXPECT_THAT(TakeReports(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(Loans()->GetCorpLoanForCTAP(CTAP_FIRST).get(), page);
+    EXPECT_EQ(page->GetOtherParticipants()->GetNumberOfItems(), 1);
+    EXPECT_TRUE(Loans()->IsPopulated());
+
+    AllowWrites(kParticipants);
+    EXPECT_TRUE(Loans()->PersistCopyOf(*edited));
+    EXPECT_EQ(StoredNames(), "1|A\n2|Cancelled");
+}
+
 TEST_F(LoanStorageTest, ALineThatCannotBeStoredFailsThePeriodsSave) {
     const counted_ptr withoutStrategy(new CCorpLoanParticipant(client, period, CTAP_FIRST, 1));
     Participants()->Add(withoutStrategy);
