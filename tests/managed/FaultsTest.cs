@@ -41,7 +41,8 @@ namespace Dovu.Tests
             return reports;
         }
 
-        // While the lines cannot be read, the page shows no loan and no tax, as a page with nothing on it would.
+        // A page whose lines could not be read looks like one with fewer lines: only ReadFaulted and the report tell
+        // the two apart.
         [Test]
         public void AReadThatFailsShowsInReadFaultedAndReachesTheHost()
         {
