@@ -57,13 +57,25 @@ void StoreHeader(HeaderRecord& header, bool released, bool upgradeFinished, cons
     header.SetCT600_A_Loan_TotalLoansOutstanding(totalOutstanding.GetValue());
 }
 
+/// The record of the page that a collection or a line belongs to.
+HeaderRecord HeaderOf(const CCTAPDataKey& key) {
+    constexpr long kThePagesSequence = 0;
+    return RecordFor<HeaderRecord>(
+        CCTAPAndSequenceNumberKey(key.GetClient(), key.GetPeriodRecNo(), key.GetCTAPNo(), kThePagesSequence));
+}
+
+/// Reads the page's record, which says whether its legacy records have been taken in.
+bool RecordsLegacyImport(HeaderRecord& header) {
+    return header.Read() && header.GetCT600_A_Loan_UpgradeFinishFlag();
+}
+
 /// The lines that a page took from its legacy records may be stored without the page. The page's record
 /// must then say that they were taken, or its next read takes them in again. A page stored since keeps its own.
 bool RecordLegacyImport(const CCorpLoanParticipantCollection& participants) {
     const auto& imported = participants.GetLegacyImport();
     if (!imported) return true;
-    auto header = RecordFor<HeaderRecord>(participants);
-    if (header.Read() && header.GetCT600_A_Loan_UpgradeFinishFlag()) return true;
+    auto header = HeaderOf(participants);
+    if (RecordsLegacyImport(header)) return true;
     StoreHeader(header, imported->released, true, imported->totalLoansOutstanding);
     return header.Update();
 }
@@ -72,8 +84,8 @@ bool RecordLegacyImport(const CCorpLoanParticipantCollection& participants) {
 /// a read of its page would. Otherwise a save of the page would record the import without them.
 bool RetakeLegacyLines(CCorpLoanParticipantCollection& participants) {
     if (!participants.GetLegacyImport()) return true;
-    auto header = RecordFor<HeaderRecord>(participants);
-    if (header.Read() && header.GetCT600_A_Loan_UpgradeFinishFlag()) {
+    auto header = HeaderOf(participants);
+    if (RecordsLegacyImport(header)) {
         participants.SetLegacyImport(std::nullopt);
         return true;
     }
@@ -183,8 +195,9 @@ bool CCorpLoanDBAccess::Populate(CCorpLoanParticipantCollection* participants) {
     return RetakeLegacyLines(*participants);
 }
 
+// The import is recorded before the lines, as a save of the page does, so that the lines it gave may be stored.
 bool CCorpLoanDBAccess::Persist(CCorpLoanParticipantCollection* participants) {
-    return Save([&] { return participants->PersistItems() && RecordLegacyImport(*participants); });
+    return Save([&] { return RecordLegacyImport(*participants) && participants->PersistItems(); });
 }
 
 bool CCorpLoanDBAccess::Populate(CCorpLoanParticipant* participant) {
@@ -195,7 +208,17 @@ bool CCorpLoanDBAccess::Populate(CCorpLoanParticipant* participant) {
     return true;
 }
 
+// Stored alone before its page records the import, a line that the import gave would be taken in again beside
+// itself at the next read. The store is asked, since the import may have been recorded through a copy of the page.
 bool CCorpLoanDBAccess::Persist(CCorpLoanParticipant* participant) {
+    if (participant->IsFromLegacyImport()) {
+        auto header = HeaderOf(*participant);
+        if (!RecordsLegacyImport(header)) {
+            throw StorageError(
+                "a line taken from the older loan records is not saved alone until the import is "
+                "recorded: save its page or its participants");
+        }
+    }
     auto record = RecordFor<ParticipantRecord>(*participant);
     StoreLine(*participant, record);
     return record.Update();

@@ -26,8 +26,14 @@ public:
     /// Resets only the reference and `IsPopulated`.
     void Clear() override;
     bool Populate() override { return PopulateImpl(this); }
+    /// A line taken from the older loan records is not saved alone until a save of its page or its participants
+    /// has recorded that they were taken: stored without that record, it would be taken in again beside itself.
     bool Persist() override { return PersistImpl(this); }
     bool Delete() override { return DeleteImpl(this); }
+
+    /// Whether the line was taken from the older loan records. Copies keep it.
+    bool IsFromLegacyImport() const { return m_fromLegacyImport; }
+    void SetFromLegacyImport() { m_fromLegacyImport = true; }
 
     std::string GetName() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }
@@ -97,6 +103,7 @@ private:
     qdt_DATE_VALUE m_dateToSplitTax;
     qdt_DATE_VALUE m_ctapStart;
     qdt_DATE_VALUE m_ctapEnd;
+    bool m_fromLegacyImport = false;
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -93,6 +93,7 @@ void CCorpLoanParticipantCollection::ImportLegacyRecords(counted_ptr<CCorpLoanPa
         if (!old->HasData()) continue;
         const Handle line = AddNewItem();
         line->EnsurePopulated();
+        line->SetFromLegacyImport();
         line->SetName(old->GetName());
         line->SetRepaymentWithin9Months(old->GetRepaymentWithin9Months());
         line->SetRepaymentAfter9Months(old->GetRepaymentAfter9Months());

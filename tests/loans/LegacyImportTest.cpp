@@ -122,6 +122,39 @@ TEST_F(LegacyImportTest, ReadingTheParticipantsAgainBeforeTheSaveKeepsTheOlderLo
     EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 337.5);
 }
 
+TEST_F(LegacyImportTest, AnImportedLineIsSavedAloneOnlyOnceTheImportIsRecorded) {
+    OldLoan("Ames", 1'000);
+    const std::vector<std::pair<std::string, std::function<bool()>>> recordings = {
+        {"the participants", [this] { return Participants()->EnsurePersisted(); }},
+        {"the page", [this] { return Page()->EnsurePersisted(); }},
+    };
+    for (const auto& [saved, record] : recordings) {
+        SCOPED_TRACE(saved);
+        // Stored alone, the line would leave the older loan to be taken in again: two lines and 675 of tax.
+        const auto imported = Participants()->GetFirstItemWithName("Ames");
+        EXPECT_FALSE(imported->EnsurePersisted());
+        EXPECT_THAT(TakeReports(),
+                    ElementsAre(testing::Field(&ErrorReport::message,
+                                               testing::HasSubstr("save its page or its participants"))));
+        Restart();
+        ASSERT_EQ(Participants()->GetNumberOfItems(), 1u);
+        // 1,000 x 33.75%.
+        EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 337.5);
+
+        ASSERT_TRUE(record());
+        const auto line = Participants()->GetFirstItemWithName("Ames");
+        line->SetLoanOutstanding(LoanAmount(2'000));
+        ASSERT_TRUE(line->EnsurePersisted());
+        Restart();
+        ASSERT_EQ(Participants()->GetNumberOfItems(), 1u);
+        // 2,000 x 33.75%.
+        EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 675);
+
+        StartCompany(Day(1, 1, 2023), Day(31, 12, 2023));
+        OldLoan("Ames", 1'000);
+    }
+}
+
 TEST_F(LegacyImportTest, TheReleasedAnswerAloneIsImported) {
     Store<CCorporations_CT600_LOANS1DAO>(0, [](auto& record) { record.SetCT600_LoansReleased(-1); });
     EXPECT_TRUE(Page()->RequiredCT600A());
