@@ -231,6 +231,7 @@ public:
 
 private:
     friend class CAssetCollection;
+    friend class CAssetFactory;
 
     CAsset(int companyType, const KOMA_INT_REF& client) : m_companyType(companyType), m_client(client) {}
 

@@ -186,6 +186,9 @@ void CAssetFactory::AddTestAsset(const KOMA_INT_REF& client, int assetNo, std::s
         asset->SetNoFYAFlag(noFYAFlag);
         asset->SetPooled_flag(pooledFlag);
         asset->SetPool_type(poolType);
+        // The generators rewrite their own numbers on purpose, so the asset takes over the record of its
+        // number as the one that was read from it would. Every other new asset is refused a taken number.
+        *asset->m_storedAs = KeyOf(*asset);
         return asset->Persist();
     });
 }

@@ -20,9 +20,10 @@ enum AssetsType : std::int32_t {
 
 /// Fills the register of a client that is set aside for testing with systematic sets of assets.
 ///
-/// Each generator numbers its assets from 1. Each call is one save: if it fails, that is reported and
-/// nothing is stored. As a new asset never replaces a stored one, a call fails where any of its numbers is
-/// taken, as by an earlier run. A client without a chart gets no assets.
+/// Each generator numbers its assets from 1 and stores each over any asset of its number, so running a
+/// generator twice for one client rewrites the same asset numbers; no other new asset replaces a stored
+/// one. Each call is one save: if it fails, that is reported and nothing is stored. A client without a
+/// chart gets no assets.
 class DOVU_API CAssetFactory {
 public:
     /// Does nothing for an unknown kind.
@@ -46,7 +47,7 @@ public:
     void CreateAssetsManyDisposalsValues(const KOMA_INT_REF& client) const;
     void CreateAssetsMotorManyDisposals(const KOMA_INT_REF& client) const;
 
-    /// Stores one asset, which is written down from its price and its date of purchase.
+    /// Stores one asset over any of its number; it is written down from its price and its date of purchase.
     void AddTestAsset(const KOMA_INT_REF& client, int assetNo, std::string description, int group, double price,
                       qdt_DATE_VALUE purchaseDate, char caExcludeFlag, char environFriendFlag, char fya100Flag,
                       char doNotApplyAIA, char noFYAFlag, char pooledFlag, char poolType, qdt_DATE_VALUE disposalDate,

@@ -55,11 +55,14 @@ TEST_F(FactoryTest, ARunIsOneSave) {
     CAssetFactory().CreateAssets(ASSETS_MANY_DISPOSALS, client);
     EXPECT_EQ(assets->GetNumberOfAssets(), 128);
 
-    // A run never replaces a stored asset: one number that is taken refuses the whole run.
-    Sql("DELETE FROM FixedAsset_asset WHERE Asset_recno > 1");
+    // A generator numbers from 1 on every run, so a second run rewrites its own numbers: it is not
+    // refused, puts back what was changed or removed, and leaves the generator's count.
+    Sql("UPDATE FixedAsset_asset SET Desc1 = 'Lathe', Price = 1 WHERE Asset_recno = 1");
+    Sql("DELETE FROM FixedAsset_asset WHERE Asset_recno > 64");
     CAssetFactory().CreateAssets(ASSETS_MANY_DISPOSALS, client);
-    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
-    EXPECT_EQ(Sql("SELECT count(*) FROM FixedAsset_asset"), "1");
+    EXPECT_THAT(TakeReports(), testing::IsEmpty());
+    EXPECT_EQ(Sql("SELECT count(*) FROM FixedAsset_asset"), "128");
+    EXPECT_EQ(Sql("SELECT Desc1, Price FROM FixedAsset_asset WHERE Asset_recno = 1"), "Asset 1|15000.0");
 }
 
 }  // namespace
