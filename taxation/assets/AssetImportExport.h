@@ -14,7 +14,7 @@ enum class AssetColumn;
 ///
 /// The first line names the columns, in any order and letter case, each by one of several headers; a
 /// column that is missing reads as empty. What `CAssetCollection::GetCSVExportString` writes comes back
-/// whole, with both lines of a description in `Desc1`.
+/// whole, with both lines of a description in `Desc1`, unless its text reads as UTF-8 (see the import).
 class DOVU_API CAssetImportExport final : public CStatelessObject {
 public:
     static counted_ptr<CAssetImportExport> Create();
@@ -27,7 +27,9 @@ public:
     /// empty and the log says so.
     ///
     /// Text in UTF-8, with or without a byte-order mark, is taken into Windows-1252, where a character
-    /// that it lacks becomes a question mark; any other text is taken to be Windows-1252 already.
+    /// that it lacks becomes a question mark; any other text is taken to be Windows-1252 already. So an
+    /// export whose every byte beyond ASCII pairs up as UTF-8 (0xC3 0xA9, which UTF-8 reads as an e with
+    /// an acute accent) comes back as that UTF-8 means it.
     ///
     /// An amount or a date that cannot be read is logged and left empty. A quoted cell that is never
     /// closed is logged and takes the rest of its line. A group that is no number is 0, and a policy 1.
