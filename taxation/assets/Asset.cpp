@@ -99,6 +99,7 @@ void CAsset::Load(const CFixedAsset_assetDAO& record) {
 bool CAsset::Persist() {
     // Nothing here touches the asset after the save: the event may have dropped its last share.
     return Save([this] {
+        RefuseIfOfAnotherPractice();
         const auto chart = ChartIdOf(m_client.InternalId());
         if (!chart || !Write(*chart)) return false;
         AnnounceChangeOnCommit(m_client);

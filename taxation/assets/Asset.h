@@ -220,8 +220,9 @@ public:
     void Clear() override;
     bool Populate() override { return true; }
 
-    /// Stores the asset under its present group and number; false for a client without a chart. Once the
-    /// save has committed, the broker's register is read again, and then holds new objects.
+    /// Stores the asset under its present group and number; false for a client without a chart, and, with a
+    /// report, for an asset read or made before the data directory last changed. Once the save has
+    /// committed, the broker's register is read again, and then holds new objects.
     ///
     /// An asset that was read, or has been stored, is written over its record. Any other asset, or one
     /// given another group or number since, is a new record: where its group and number are taken, or

@@ -130,6 +130,7 @@ void CAssetCollection::ClearNewFlagFromAnyAssetsCreatedInFAR() {
 
 void CAssetCollection::RepairRecords(const std::function<bool(CFixedAsset_assetDAO&)>& repair) {
     const bool saved = Save([&] {
+        RefuseIfOfAnotherPractice();  // Its findings name the assets of another practice's client.
         bool written = true;
         if (const auto chart = ChartIdOf(m_client.InternalId())) {
             ForEachStoredAsset(m_client, *chart, [&](CFixedAsset_assetDAO& record) {

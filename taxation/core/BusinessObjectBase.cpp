@@ -57,13 +57,17 @@ bool CBusinessObjectBase::ClearAndPopulate() {
 bool CBusinessObjectBase::EnsurePersisted() {
     const auto persist = [this] {
         if (m_readFaulted) throw StorageError("an object that could not be read is not saved; read it again first");
-        if (m_directoryGeneration != DirectoryGeneration()) {
-            throw StorageError("an object read before the data directory changed is not saved in the new one");
-        }
+        RefuseIfOfAnotherPractice();
         return Persist();
     };
     // Nothing here touches the object after the save: an event sent on commit may have dropped it.
     return Save([&] { return BehindBarrier(kPersistLine, persist); });
+}
+
+void CBusinessObjectBase::RefuseIfOfAnotherPractice() const {
+    if (m_directoryGeneration != DirectoryGeneration()) {
+        throw StorageError("an object read before the data directory changed is not saved in the new one");
+    }
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

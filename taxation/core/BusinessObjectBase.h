@@ -43,6 +43,10 @@ protected:
 
     void SetPopulated(bool populated) { m_populated = populated; }
 
+    /// Throws `StorageError` for an object read or made before the data directory last changed: its key
+    /// belongs to another practice's client. A save that hosts call without `EnsurePersisted` calls it.
+    void RefuseIfOfAnotherPractice() const;
+
 private:
     bool ClearAndPopulate();
 

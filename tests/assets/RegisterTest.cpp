@@ -171,6 +171,37 @@ TEST_F(RegisterTest, ClearsTheNewFlagAndNoOther) {
     EXPECT_TRUE(Register()->HasAssetsQualifyingAsECAForFreeports());
 }
 
+// The next practice numbers its clients from the start again, so its first client has this one's number and
+// chart. Nothing read or made here may be saved over that client's assets: neither an asset saved alone, nor
+// the repair of a car that this register found wrong, which would take the 100% allowance from an electric car.
+TEST_F(RegisterTest, NoAssetHeldAcrossAChangeOfPracticeIsSavedIntoTheNewOne) {
+    StoreCar(kCars, 1, start, 120, 'Y');
+    StoreAsset(kPlant, 1, start, [](CAsset& asset) { asset.SetDesc1("Lathe"); });
+    const auto held = Register();
+    ASSERT_TRUE(held->HasCarsWithIncorrectWDAFlags());
+    const auto lathe = held->GetAsset(kPlant, 1);
+    lathe->SetPrice(10'000);
+    const auto made = NewAsset(kPlant, 2);
+
+    SetDataDirectory(DataDirectory() / "next practice");
+    ASSERT_EQ(AddBusiness({.name = "Quay Ltd", .chart = kChart, .incorporated = Day(1, 1, 2021)}), client);
+    AddAccountPeriod(client, end.day_number());
+    StoreCar(kCars, 1, start, 0, 'Y');
+    StoreAsset(kPlant, 1, start, [](CAsset& asset) { asset.SetDesc1("Press"); });
+
+    EXPECT_FALSE(lathe->Persist());
+    EXPECT_FALSE(made->Persist());
+    held->FixCarsWithIncorrectWDAFlags();
+    const auto refused = testing::Field(&ErrorReport::message, testing::HasSubstr("data directory"));
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(refused, refused, refused));
+
+    const auto quay = Register(true);
+    EXPECT_EQ(KeysOf(*quay), "523/1 525/1");
+    EXPECT_EQ(quay->GetAsset(kPlant, 1)->GetDesc1(), "Press");
+    EXPECT_EQ(quay->GetAsset(kPlant, 1)->GetPrice(), 0);
+    EXPECT_EQ(quay->GetAsset(kCars, 1)->GetFYA100Flag(), 'Y') << "an electric car keeps its 100% allowance";
+}
+
 TEST_F(RegisterTest, AnAssetMayChangeGroupOnlyWhileNoOtherPeriodHasIt) {
     const auto isValid = [&] {
         return Broker::GetAssetGroupChangeValidation()->IsValidToChangeGroup(client, kChart, period, kPlant, 1);
