@@ -95,6 +95,8 @@ TEST_F(BusinessObjectTest, APageHeldAcrossAChangeOfPracticeIsNotSavedIntoTheNewO
     held->SetProfitWithoutGroupRelief(40'000);
     Restart();
     EXPECT_TRUE(held->EnsurePersisted()) << "the same practice, opened again";
+    SetDataDirectory(DataDirectory() / "");
+    EXPECT_TRUE(held->EnsurePersisted()) << "the same practice, with a separator at the end";
 
     SetDataDirectory(DataDirectory() / "next practice");
     ASSERT_EQ(AddBusiness({.name = "Quayside Ltd"}), harbour);

@@ -17,6 +17,16 @@ std::filesystem::path Anchored(const std::filesystem::path& directory) {
     return error ? directory : absolute;
 }
 
+// However it is written: with a separator at the end, in another case on Windows, or through a link.
+bool SameDirectory(const std::filesystem::path& one, const std::filesystem::path& other) {
+    const auto spelling = [](const std::filesystem::path& directory) {
+        const std::filesystem::path normal = directory.lexically_normal();
+        return normal.has_filename() || !normal.has_relative_path() ? normal : normal.parent_path();
+    };
+    std::error_code error;
+    return std::filesystem::equivalent(one, other, error) || spelling(one) == spelling(other);
+}
+
 std::filesystem::path DefaultDirectory() {
     const char* directory = std::getenv("DOVU_DATA_DIR");
     return directory && *directory ? directory : "dovu-data";
@@ -56,7 +66,7 @@ void Store::SetDirectory(const std::filesystem::path& directory) {
     m_database.reset();
     m_lock = Lock::None;
     const std::filesystem::path anchored = Anchored(directory);
-    if (anchored.lexically_normal() != m_directory.lexically_normal()) ++m_directoryGeneration;
+    if (!SameDirectory(anchored, m_directory)) ++m_directoryGeneration;
     m_directory = anchored;
     for (const auto& listener : m_directoryListeners) listener();
 }
