@@ -21,10 +21,19 @@ std::function<void(const ErrorReport&)> GetErrorHandler() {
     return Handler();
 }
 
+// A handler that calls the library while the fault lasts would be handed the same fault again, without end.
+// What is reported while the handler runs on this thread goes to standard error instead. The handler runs
+// as a copy, so that it may replace itself.
 void _exgen_error(int, const char* message, int, const char* source, int line) {
+    static thread_local bool handling = false;
     const ErrorReport report{message ? message : "", source ? source : "", line};
-    if (Handler()) {
-        Handler()(report);
+    if (Handler() && !handling) {
+        const auto handler = Handler();
+        handling = true;
+        struct Done {
+            ~Done() { handling = false; }
+        } done;
+        handler(report);
     } else {
         std::fprintf(stderr, "%s(%d): %s\n", report.source.c_str(), report.line, report.message.c_str());
     }

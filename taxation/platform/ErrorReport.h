@@ -15,7 +15,7 @@ struct ErrorReport {
 };
 
 /// Sends reports to `handler`, which must not throw or call the library. With an empty handler, as
-/// at the start, each report is one line on standard error.
+/// at the start, each report is one line on standard error; so is a report made while the handler runs.
 DOVU_API void SetErrorHandler(std::function<void(const ErrorReport&)> handler);
 
 /// The handler that was set last; empty while reports go to standard error.

@@ -3,6 +3,8 @@
 #include <tests/support/Fixture.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -105,6 +107,26 @@ TEST(CTAPNumbers, ConvertToTheirStoredForms) {
     EXPECT_EQ(stored, (decltype(stored){{6, 2}, {7, 3}, {13, 17}, {14, 18}}));
     EXPECT_EQ(Support::NumericValueToCTAPEnum(0), CTAP_UNDEFINED);
     EXPECT_EQ(Support::NumericValueToCTAPEnum(5), CTAP_UNDEFINED);
+}
+
+// A handler that calls the library while a fault lasts is met by the same fault again. Its second report
+// goes to standard error, so the handler hears the fault once and the process goes on; a handler may also
+// replace itself.
+TEST(ErrorReports, AReportMadeWhileTheHandlerRunsGoesToStandardError) {
+    std::vector<std::string> heard;
+    SetErrorHandler([&](const ErrorReport& report) {
+        heard.push_back(report.message);
+        _exgen_error(0, "the table is missing", 0, "Store", 2);
+        SetErrorHandler([&](const ErrorReport& next) { heard.push_back("replaced: " + next.message); });
+    });
+    testing::internal::CaptureStderr();
+    _exgen_error(0, "the page could not be read", 0, "BusinessObjectBase", 66);
+    _exgen_error(0, "nor the next", 0, "BusinessObjectBase", 66);
+    const std::string written = testing::internal::GetCapturedStderr();
+    SetErrorHandler({});
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"the page could not be read", "replaced: nor the next"}));
+    EXPECT_EQ(written, "Store(2): the table is missing\n");
 }
 
 }  // namespace
