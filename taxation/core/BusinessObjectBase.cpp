@@ -32,7 +32,15 @@ std::uint64_t DirectoryGeneration() {
 
 }  // namespace
 
-CBusinessObjectBase::CBusinessObjectBase() : m_directoryGeneration(DirectoryGeneration()) {}
+PracticeStamp::PracticeStamp() : m_directoryGeneration(DirectoryGeneration()) {}
+
+void PracticeStamp::RefuseIfOfAnotherPractice() const {
+    if (m_directoryGeneration != DirectoryGeneration()) {
+        throw StorageError("an object read before the data directory changed is not saved in the new one");
+    }
+}
+
+CBusinessObjectBase::CBusinessObjectBase() = default;
 
 bool GuardedRead(const std::function<bool()>& read) {
     const ReadScope scope;
@@ -46,7 +54,7 @@ bool CBusinessObjectBase::ClearAndPopulate() {
     };
     if (BehindBarrier(kPopulateLine, clear)) {
         m_populated = false;
-        m_directoryGeneration = DirectoryGeneration();
+        m_practice = PracticeStamp();
         const ReadScope scope;
         m_populated = GuardedRead([this] { return Populate(); });
         m_readFaulted = scope.Faulted();
@@ -62,12 +70,6 @@ bool CBusinessObjectBase::EnsurePersisted() {
     };
     // Nothing here touches the object after the save: an event sent on commit may have dropped it.
     return Save([&] { return BehindBarrier(kPersistLine, persist); });
-}
-
-void CBusinessObjectBase::RefuseIfOfAnotherPractice() const {
-    if (m_directoryGeneration != DirectoryGeneration()) {
-        throw StorageError("an object read before the data directory changed is not saved in the new one");
-    }
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

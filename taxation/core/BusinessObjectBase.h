@@ -7,6 +7,20 @@
 
 namespace Dovu::BusinessRules::Taxation {
 
+/// The practice that an object was read or made in: the data directory that was set then. A key names a
+/// client of that practice, and another practice may give the same number to a client of its own.
+class DOVU_API PracticeStamp {
+public:
+    /// The practice of the data directory that is set now.
+    PracticeStamp();
+
+    /// Throws `StorageError` once the data directory has changed since the stamp was made.
+    void RefuseIfOfAnotherPractice() const;
+
+private:
+    std::uint64_t m_directoryGeneration;
+};
+
 /// The base of every business object: it is read on demand, changed in memory and saved on request.
 ///
 /// Hosts call `EnsurePopulated` and `EnsurePersisted`. No standard exception leaves them: each is
@@ -45,14 +59,14 @@ protected:
 
     /// Throws `StorageError` for an object read or made before the data directory last changed: its key
     /// belongs to another practice's client. A save that hosts call without `EnsurePersisted` calls it.
-    void RefuseIfOfAnotherPractice() const;
+    void RefuseIfOfAnotherPractice() const { m_practice.RefuseIfOfAnotherPractice(); }
 
 private:
     bool ClearAndPopulate();
 
     bool m_populated = false;
     bool m_readFaulted = false;
-    std::uint64_t m_directoryGeneration;
+    PracticeStamp m_practice;
 };
 
 /// Reads the object behind a handle or a pointer if need be, and hands it on whatever the read gives.

@@ -1,6 +1,7 @@
 #include <taxation/core/BusinessObjectBase.h>
 #include <taxation/partnership/UITF40Adjustment.h>
 #include <taxation/platform/Amounts.h>
+#include <taxation/platform/Transaction.h>
 
 #include <algorithm>
 
@@ -34,6 +35,18 @@ CUITF40Adjustment::CUITF40Adjustment(const KOMA_INT_REF& client, double profit)
 CUITF40Adjustment& CUITF40Adjustment::operator=(const CUITF40Adjustment& other) {
     m_values = other.m_values;
     return *this;
+}
+
+bool CUITF40Adjustment::ReadInCurrentPractice(const std::function<bool()>& read) {
+    m_values.practice = PracticeStamp();
+    return GuardedRead(read);
+}
+
+bool CUITF40Adjustment::SaveInOwnPractice(const std::function<bool()>& write) const {
+    return Save([&] {
+        m_values.practice.RefuseIfOfAnotherPractice();
+        return write();
+    });
 }
 
 qper_BAP CUITF40Adjustment::GetPeriodContainingStartofUITF40Date() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <taxation/core/BusinessObjectBase.h>
 #include <taxation/platform/AccountingPeriods.h>
 #include <taxation/platform/Date.h>
 #include <taxation/platform/Identifiers.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -85,6 +87,8 @@ private:
 /// owns them: a pointer to one lasts until `Reset`, an assignment, or a trade's `Populate`.
 ///
 /// Call `Compute` after changing the total or an override. A storage fault is reported and never thrown.
+/// An adjustment read or made before the data directory last changed is not saved until it is read
+/// again: its client belongs to another practice.
 class DOVU_API CUITF40Adjustment {
 public:
     virtual ~CUITF40Adjustment() = default;
@@ -161,6 +165,11 @@ protected:
     CUITF40Adjustment(const CUITF40Adjustment& other) : m_values(other.m_values) {}
     CUITF40Adjustment& operator=(const CUITF40Adjustment& other);
 
+    /// Runs `read` behind the barrier of `GuardedRead`; the adjustment then belongs to the practice now set.
+    bool ReadInCurrentPractice(const std::function<bool()>& read);
+    /// Runs `write` as one save, or refuses it with a report if the adjustment belongs to another practice.
+    bool SaveInOwnPractice(const std::function<bool()>& write) const;
+
     template <class Period>
     void CopyPeriods(const CUITF40Adjustment& other) {
         PeriodMap copies;
@@ -182,6 +191,7 @@ private:
         KOMA_INT_REF client;
         double profitForThePeriod = 0;
         double totalAdjustment = 0;
+        PracticeStamp practice;
     };
 
     static constexpr qdt_DATE_VALUE m_UITF40AdjustmentAdoptedDateOfIssueStart{22, 6, 2005};

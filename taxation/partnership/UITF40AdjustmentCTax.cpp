@@ -94,7 +94,7 @@ AccountPeriod* Company::AddAccountPeriod(long periodRecNo, long index, long star
 }
 
 bool Company::Populate() {
-    return GuardedRead([this] {
+    return ReadInCurrentPractice([this] {
         CUITF40AdjustmentCorporationDAO record(GetReference());
         record.Read();
         SetTotalAdjustment(record.GetTotalAdjustment());
@@ -117,16 +117,20 @@ void Company::Queue(AccountPeriod& period, CUITF40AdjustmentCorporationDAO& reco
 }
 
 bool Company::Persist() {
-    CUITF40AdjustmentCorporationDAO record(GetReference());
-    record.SetTotalAdjustment(GetTotalAdjustment());
-    for (AccountPeriod* period : AccountPeriods()) Queue(*period, record);
-    return record.Update();
+    return SaveInOwnPractice([this] {
+        CUITF40AdjustmentCorporationDAO record(GetReference());
+        record.SetTotalAdjustment(GetTotalAdjustment());
+        for (AccountPeriod* period : AccountPeriods()) Queue(*period, record);
+        return record.Update();
+    });
 }
 
 bool Company::PersistAllCTAPsInPeriod(long index) {
-    CUITF40AdjustmentCorporationDAO record(GetReference());
-    Queue(*GetPeriod(static_cast<int>(index)), record);
-    return record.UpdatePeriodDataOnly();
+    return SaveInOwnPractice([this, index] {
+        CUITF40AdjustmentCorporationDAO record(GetReference());
+        Queue(*GetPeriod(static_cast<int>(index)), record);
+        return record.UpdatePeriodDataOnly();
+    });
 }
 
 AccountPeriod* Company::GetPeriod(int index) {

@@ -85,7 +85,7 @@ bool Trades::Populate() {
 }
 
 bool Trades::ReadFrom(Record&& record) {
-    return GuardedRead([&] {
+    return ReadInCurrentPractice([&] {
         if (!record.Read()) {
             Reset();
             return true;
@@ -103,13 +103,15 @@ bool Trades::ReadFrom(Record&& record) {
 }
 
 bool Trades::WriteTo(Record&& record) {
-    record.SetFirstYearOfAdjustment(GetFirstYearOfAdjustment());
-    record.SetTotalAdjustment(GetTotalAdjustment());
-    for (const StoredYear& year : kStoredYears) {
-        (record.*year.setInUse)(GetPeriod(year.index)->GetUseOverride());
-        (record.*year.setAmount)(GetPeriod(year.index)->GetOverrideAmount());
-    }
-    return record.Update();
+    return SaveInOwnPractice([&] {
+        record.SetFirstYearOfAdjustment(GetFirstYearOfAdjustment());
+        record.SetTotalAdjustment(GetTotalAdjustment());
+        for (const StoredYear& year : kStoredYears) {
+            (record.*year.setInUse)(GetPeriod(year.index)->GetUseOverride());
+            (record.*year.setAmount)(GetPeriod(year.index)->GetOverrideAmount());
+        }
+        return record.Update();
+    });
 }
 
 CUITF40AdjustmentPeriod* Trades::GetPeriod(int index) {

@@ -8,6 +8,7 @@
 namespace Dovu::BusinessRules::Taxation::BusinessTax {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -286,6 +287,45 @@ TEST_F(UITF40Test, ACompanyStoresOnePeriodOrEverythingOrNothing) {
     EXPECT_FALSE(company.Persist());
     EXPECT_THAT(TakeReports(), Not(IsEmpty()));
     EXPECT_EQ(Sql(stored), "200.0\n300.0");
+}
+
+// The next practice numbers its clients from the start again, so its first client has this one's number. An
+// adjustment read or made here would be saved as that client's, with this client's total and overrides.
+TEST_F(UITF40Test, AnAdjustmentHeldAcrossAChangeOfPracticeIsNotSavedIntoTheNewOne) {
+    const counted_ptr trade(CUITF40AdjustmentTrades::Create(client));
+    CUITF40AdjustmentSoleTrader soleTrade(client, {ClientKind::Person, 7}, 0);
+    auto company = Company();
+    Spread(*trade, 900);
+    Spread(soleTrade, 600);
+    Spread(company, 9000, {{1, 100}});
+    const auto saves = [&] {
+        const counted_ptr clone(CUITF40AdjustmentTrades::Clone(*trade));
+        return std::vector{trade->Persist(), clone->Persist(), soleTrade.Persist(), company.Persist(),
+                           company.PersistAllCTAPsInPeriod(1)};
+    };
+    Restart();
+    SetDataDirectory(DataDirectory() / "");
+    EXPECT_THAT(saves(), Each(true)) << "the same practice, opened again";
+
+    SetDataDirectory(DataDirectory() / "next practice");
+    ASSERT_EQ(AddBusiness({.companyType = CompanyType::Partnership}), client);
+    EXPECT_THAT(saves(), Each(false));
+    const auto refused = testing::Field(&ErrorReport::message, testing::HasSubstr("data directory"));
+    EXPECT_THAT(TakeReports(), ElementsAre(refused, refused, refused, refused, refused));
+
+    const counted_ptr quaysideTrade(CUITF40AdjustmentTrades::Create(client));
+    CUITF40AdjustmentSoleTrader quaysideSoleTrade(client, soleTrade.GetProprietor(), 0);
+    auto quaysideCompany = Company();
+    ASSERT_TRUE(quaysideSoleTrade.Populate() && quaysideCompany.Populate());
+    EXPECT_FALSE(quaysideTrade->DataPresent() || quaysideSoleTrade.DataPresent());
+    EXPECT_EQ(quaysideCompany.GetTotalAdjustment(), 0);
+    EXPECT_FALSE(quaysideCompany.GetChildPeriod(1)->GetUseOverride());
+
+    ASSERT_TRUE(trade->Populate() && soleTrade.Populate() && company.Populate());
+    EXPECT_EQ(company.GetTotalAdjustment(), 0) << "read again, it is the new practice's adjustment";
+    Spread(*trade, 300);
+    EXPECT_THAT(saves(), Each(true));
+    EXPECT_EQ(counted_ptr(CUITF40AdjustmentTrades::Create(client))->GetTotalAdjustment(), 300);
 }
 
 }  // namespace
