@@ -40,6 +40,10 @@ void PracticeStamp::RefuseIfOfAnotherPractice() const {
     }
 }
 
+void RefuseIfReadFaulted(bool readFaulted) {
+    if (readFaulted) throw StorageError("an object that could not be read is not saved; read it again first");
+}
+
 CBusinessObjectBase::CBusinessObjectBase() = default;
 
 bool GuardedRead(const std::function<bool()>& read) {
@@ -64,7 +68,7 @@ bool CBusinessObjectBase::ClearAndPopulate() {
 
 bool CBusinessObjectBase::EnsurePersisted() {
     const auto persist = [this] {
-        if (m_readFaulted) throw StorageError("an object that could not be read is not saved; read it again first");
+        RefuseIfReadFaulted(m_readFaulted);
         RefuseIfOfAnotherPractice();
         return Persist();
     };

@@ -21,6 +21,10 @@ private:
     std::uint64_t m_directoryGeneration;
 };
 
+/// Throws `StorageError` for an object whose last read met a fault: its blanks would replace figures that
+/// nobody has seen.
+DOVU_API void RefuseIfReadFaulted(bool readFaulted);
+
 /// The base of every business object: it is read on demand, changed in memory and saved on request.
 ///
 /// Hosts call `EnsurePopulated` and `EnsurePersisted`. No standard exception leaves them: each is

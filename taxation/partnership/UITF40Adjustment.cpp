@@ -39,11 +39,13 @@ CUITF40Adjustment& CUITF40Adjustment::operator=(const CUITF40Adjustment& other) 
 
 bool CUITF40Adjustment::ReadInCurrentPractice(const std::function<bool()>& read) {
     m_values.practice = PracticeStamp();
-    return GuardedRead(read);
+    m_values.readFaulted = !GuardedRead(read);
+    return !m_values.readFaulted;
 }
 
 bool CUITF40Adjustment::SaveInOwnPractice(const std::function<bool()>& write) const {
     return Save([&] {
+        RefuseIfReadFaulted(m_values.readFaulted);
         m_values.practice.RefuseIfOfAnotherPractice();
         return write();
     });

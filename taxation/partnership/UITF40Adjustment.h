@@ -88,7 +88,7 @@ private:
 ///
 /// Call `Compute` after changing the total or an override. A storage fault is reported and never thrown.
 /// An adjustment read or made before the data directory last changed is not saved until it is read
-/// again: its client belongs to another practice.
+/// again: its client belongs to another practice. Nor is one whose last read failed.
 class DOVU_API CUITF40Adjustment {
 public:
     virtual ~CUITF40Adjustment() = default;
@@ -167,7 +167,8 @@ protected:
 
     /// Runs `read` behind the barrier of `GuardedRead`; the adjustment then belongs to the practice now set.
     bool ReadInCurrentPractice(const std::function<bool()>& read);
-    /// Runs `write` as one save, or refuses it with a report if the adjustment belongs to another practice.
+    /// Runs `write` as one save, or refuses it with a report if the adjustment's last read failed or it
+    /// belongs to another practice.
     bool SaveInOwnPractice(const std::function<bool()>& write) const;
 
     template <class Period>
@@ -192,6 +193,7 @@ private:
         double profitForThePeriod = 0;
         double totalAdjustment = 0;
         PracticeStamp practice;
+        bool readFaulted = false;
     };
 
     static constexpr qdt_DATE_VALUE m_UITF40AdjustmentAdoptedDateOfIssueStart{22, 6, 2005};

@@ -328,5 +328,31 @@ TEST_F(UITF40Test, AnAdjustmentHeldAcrossAChangeOfPracticeIsNotSavedIntoTheNewOn
     EXPECT_EQ(counted_ptr(CUITF40AdjustmentTrades::Create(client))->GetTotalAdjustment(), 300);
 }
 
+// A read that failed leaves the adjustment blank; saved, the blanks would replace the stored spread.
+TEST_F(UITF40Test, AnAdjustmentThatCouldNotBeReadIsNotSavedUntilItIsReadAgain) {
+    Spread(*Trade(), 900, {{2, 400}});
+    ASSERT_TRUE(Trade()->Persist());
+    auto company = Company();
+    Spread(company, 9000, {{1, 100}});
+    ASSERT_TRUE(company.Persist());
+
+    const counted_ptr trade(CUITF40AdjustmentTrades::Create(client));
+    auto unread = Company();
+    BreakTable("UITF40AdjustmentPatnership");
+    BreakTable("UITF40AdjustmentCorporationTotal");
+    EXPECT_FALSE(trade->Populate() || unread.Populate());
+    MendTable("UITF40AdjustmentPatnership");
+    MendTable("UITF40AdjustmentCorporationTotal");
+    TakeReports();
+
+    EXPECT_FALSE(trade->Persist() || unread.Persist() || unread.PersistAllCTAPsInPeriod(1));
+    EXPECT_THAT(TakeReports(), testing::SizeIs(3));
+    ASSERT_TRUE(trade->Populate() && unread.Populate());
+    EXPECT_EQ(trade->GetTotalAdjustment(), 900);
+    EXPECT_EQ(trade->GetChildPeriod(2)->GetOverrideAmount(), 400);
+    EXPECT_EQ(unread.GetTotalAdjustment(), 9000);
+    EXPECT_TRUE(trade->Persist() && unread.Persist());
+}
+
 }  // namespace
 }  // namespace Dovu::BusinessRules::Taxation::BusinessTax
