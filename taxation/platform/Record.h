@@ -177,8 +177,13 @@ public:              \
     const RecordClass& Class() const override;
 
 /// A whole record class that stands for one record type of its family, whatever type a caller sets.
-#define DOVU_RECORD(Name, Base, recordType, LIST)                            \
-    class DOVU_API Name final : public Base {                                \
+#define DOVU_RECORD(Name, Base, recordType, LIST) DOVU_DETAIL_RECORD(DOVU_API, Name, Base, recordType, LIST)
+
+/// The same, for a record class that a host defines for itself: a Windows DLL does not export it.
+#define DOVU_LOCAL_RECORD(Name, Base, recordType, LIST) DOVU_DETAIL_RECORD(, Name, Base, recordType, LIST)
+
+#define DOVU_DETAIL_RECORD(API, Name, Base, recordType, LIST)                \
+    class API Name final : public Base {                                     \
         DOVU_COLUMNS(Base, LIST)                                             \
         DOVU_TABLE()                                                         \
         static constexpr short kRecordType = recordType;                     \
