@@ -81,15 +81,19 @@ TEST_F(RegisterTest, ARegisterThatCouldNotBeReadGivesNoNumberAndNoStoredAssetIsR
     EXPECT_EQ(Sql("SELECT Asset_recno, Desc1, Price FROM FixedAsset_asset"), "1|Lathe|600.0");
 }
 
+/// Another host saves a press as the company's plant of that number. Its fixture enters a company of its
+/// own, so the test names its company by the internal id.
+const ProcessWork<RegisterTest, long, long> kSaveAPress([](RegisterTest&, long business, long assetNo) {
+    const auto press = CAsset::Create(CompanyType::LimitedCompany, KOMA_INT_REF(ClientKind::Business, business));
+    press->SetGroup(kPlant);
+    press->SetAssetNo(assetNo);
+    press->SetDesc1("Press");
+    return press->Persist();
+});
+
 TEST_F(RegisterTest, OfTwoProcessesThatTakeTheSameNumberTheSecondIsRefused) {
     const long next = Register()->GetNextFreeAssetNumber(kPlant);
-    InAnotherProcess([client = client, next] {
-        const auto press = CAsset::Create(CompanyType::LimitedCompany, client);
-        press->SetGroup(kPlant);
-        press->SetAssetNo(next);
-        press->SetDesc1("Press");
-        return press->Persist();
-    });
+    InAnotherProcess(kSaveAPress, client.InternalId(), next);
 
     const auto lathe = NewAsset(kPlant, next);
     lathe->SetDesc1("Lathe");

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kTable = "Corporations_GroupReliefValues";
 
 class GroupReliefTest : public TaxationTest {
-protected:
+public:
     counted_ptr<CGroupReliefValues> Page(CTAPNo ctap = CTAP_FIRST) {
         return Broker::GetGroupReliefValues(client, 5, ctap);
     }
@@ -22,13 +22,17 @@ protected:
     const KOMA_INT_REF client{ClientKind::Business, 12};
 };
 
+const ProcessWork<GroupReliefTest, double> kStoreProfit([](GroupReliefTest& test, double profit) {
+    return test.StoreProfit(profit);
+});
+
 TEST_F(GroupReliefTest, RoundTrips) {
     ExpectRoundTrip([&] { return CGroupReliefValues::Create(client, 5, CTAP_THIRD); },
                     EACH_FIELD(GROUP_RELIEF_VALUES_FIELDS));
 }
 
 TEST_F(GroupReliefTest, WhatOneProcessStoresTheNextReads) {
-    InAnotherProcess([&] { return StoreProfit(1234.56); });
+    InAnotherProcess(kStoreProfit, 1234.56);
 
     EXPECT_EQ(Page()->GetProfitWithoutGroupRelief(), 1234.56);
     EXPECT_EQ(Page(), Page());

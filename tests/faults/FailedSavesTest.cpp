@@ -1,9 +1,7 @@
 #include <tests/faults/Saves.h>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -90,13 +88,9 @@ protected:
     TryWithRoom FillingTheDisk() {
         return [this](const Attempt& save, int pages) {
             Sql("PRAGMA wal_checkpoint(TRUNCATE)");
-            rlimit usual{};
-            getrlimit(RLIMIT_FSIZE, &usual);
-            const rlimit full{static_cast<rlim_t>(pages) * kPageSize, usual.rlim_max};
-            std::signal(SIGXFSZ, SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &full);
+            LimitFileSize(static_cast<std::uintmax_t>(pages) * kPageSize);
             const bool saved = save();
-            setrlimit(RLIMIT_FSIZE, &usual);
+            UnlimitFileSize();
             return saved;
         };
     }

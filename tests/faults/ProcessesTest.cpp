@@ -6,14 +6,11 @@
 
 #include <tests/support/Fixture.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <random>
-#include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -110,67 +107,45 @@ constexpr struct Page {
 };
 constexpr long kPageCount = std::ssize(kPages);
 
-/// Carries ticks from one process to another.
-class Pipe {
+/// Carries ticks from other processes to this one, in a file that only grows: one byte a tick.
+class Ticks {
 public:
-    Pipe() { EXPECT_EQ(pipe(m_ends), 0); }
-    ~Pipe() {
-        StopWriting();
-        close(m_ends[0]);
+    explicit Ticks(std::filesystem::path file) : m_file(std::move(file)) {}
+
+    const std::filesystem::path& File() const { return m_file; }
+
+    /// In a process that ticks.
+    static bool Tick(const std::string& file) {
+        std::ofstream ticks(file, std::ios::binary | std::ios::app);
+        return static_cast<bool>(ticks << '.' << std::flush);
     }
 
-    bool Tick() { return write(m_ends[1], "", 1) == 1; }
-    void StopWriting() { close(std::exchange(m_ends[1], -1)); }
-
-    /// False once there are no more ticks and every process has stopped writing.
-    bool AwaitTick() {
-        char tick;
-        return read(m_ends[0], &tick, 1) == 1;
+    /// Waits for a tick that this has not seen yet. False once there are none and `writer` has ended.
+    bool Await(TestProcess& writer) {
+        while (Count() == m_seen) {
+            if (writer.HasEnded() && Count() == m_seen) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ++m_seen;
+        return true;
     }
 
 private:
-    int m_ends[2] = {-1, -1};
+    std::uintmax_t Count() const {
+        std::error_code missing;
+        const std::uintmax_t ticks = std::filesystem::file_size(m_file, missing);
+        return missing ? 0 : ticks;
+    }
+
+    std::filesystem::path m_file;
+    std::uintmax_t m_seen = 0;
 };
 
 class ProcessesTest : public TaxationTest {
-protected:
-    /// The process fails unless `work` gives true without a report.
-    pid_t Start(const std::function<bool()>& work) {
-        Restart();  // An open database must not cross a fork.
-        const pid_t process = fork();
-        if (process == 0) std::_Exit(work() && TakeReports().empty() ? EXIT_SUCCESS : EXIT_FAILURE);
-        if (process < 0) throw std::runtime_error("cannot start a process");
-        return process;
-    }
-
-    static int StatusOf(pid_t process) {
-        int status = -1;
-        waitpid(process, &status, 0);
-        return status;
-    }
-
+public:
     /// Has a process make the saves that follow number `last`, and kills it `fraction` of the way through
     /// about a round of them. Gives the number of the last save that it saw succeed.
-    long SaveUntilKilled(const Company& company, long last, double fraction) {
-        Pipe saved;
-        const pid_t process = Start([&] {
-            while (SaveNumber(company, ++last) && saved.Tick()) continue;
-            return false;
-        });
-        saved.StopWriting();
-
-        // The first save also opens the store. The next round shows how fast the machine is just now.
-        last += saved.AwaitTick();
-        const auto roundBegan = std::chrono::steady_clock::now();
-        for (long i = 0; i < kPageCount; ++i) last += saved.AwaitTick();
-        std::this_thread::sleep_for((std::chrono::steady_clock::now() - roundBegan) * fraction);
-
-        kill(process, SIGKILL);
-        const int status = StatusOf(process);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a save failed before the kill";
-        while (saved.AwaitTick()) ++last;
-        return last;
-    }
+    long SaveUntilKilled(const Company& company, long last, double fraction);
 
     // The saves take the pages in turn, and each has its own number as its figure.
 
@@ -186,6 +161,37 @@ protected:
         }
     }
 };
+
+Company CompanyOf(long client, long period) {
+    return {{ClientKind::Business, client}, period};
+}
+
+/// Saves until it is killed, with a tick after each save.
+const ProcessWork<ProcessesTest, long, long, long, std::string> kSaveUntilKilled([](ProcessesTest&, long client,
+                                                                                    long period, long last,
+                                                                                    const std::string& ticks) {
+    const Company company = CompanyOf(client, period);
+    while (ProcessesTest::SaveNumber(company, ++last) && Ticks::Tick(ticks)) continue;
+    return false;
+});
+
+long ProcessesTest::SaveUntilKilled(const Company& company, long last, double fraction) {
+    Ticks saved(ScratchDirectory() / "saved");
+    std::filesystem::remove(saved.File());
+    TestProcess process =
+        StartProcess(kSaveUntilKilled, company.client.InternalId(), company.period, last, saved.File().string());
+
+    // The first save also opens the store. The next round shows how fast the machine is just now.
+    last += saved.Await(process);
+    const auto roundBegan = std::chrono::steady_clock::now();
+    for (long i = 0; i < kPageCount; ++i) last += saved.Await(process);
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - roundBegan) * fraction);
+
+    process.Kill();
+    EXPECT_EQ(process.Wait(), TestProcess::kKilled) << "a save failed before the kill";
+    while (saved.Await(process)) ++last;
+    return last;
+}
 
 // DOVU_KILLS asks for a longer run.
 TEST_F(ProcessesTest, AKillLosesNoSaveThatSucceededAndLeavesNoneInPart) {
@@ -207,27 +213,35 @@ TEST_F(ProcessesTest, AKillLosesNoSaveThatSucceededAndLeavesNoneInPart) {
     RecordProperty("saves", std::to_string(last));
 }
 
+constexpr int kCompaniesEach = 5;
+
+long LastSaveOf(const Company& company) {
+    return 100 * company.client.InternalId();
+}
+
+/// Waits for the starting gun, a file, and then enters its companies.
+const ProcessWork<ProcessesTest, std::string> kEnterCompanies([](ProcessesTest&, const std::string& startingGun) {
+    while (!std::filesystem::exists(startingGun)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < kCompaniesEach; ++i) {
+        const Company company = AddCompany();
+        for (long toGo = 2 * kPageCount; toGo-- > 0;) {
+            if (company.period == 0 || !ProcessesTest::SaveNumber(company, LastSaveOf(company) - toGo)) return false;
+        }
+    }
+    return true;
+});
+
 TEST_F(ProcessesTest, FourAtOnceSaveTheirOwnClientsIntoANewDirectory) {
-    constexpr int kProcesses = 4, kCompaniesEach = 5;
-    const auto lastSaveOf = [](const Company& company) { return 100 * company.client.InternalId(); };
+    constexpr int kProcesses = 4;
+    const auto startingGun = ScratchDirectory() / "starting gun";
     std::filesystem::remove(DataDirectory());
 
-    Pipe startingGun;
-    const auto enterCompanies = [&] {
-        startingGun.StopWriting();
-        startingGun.AwaitTick();
-        for (int i = 0; i < kCompaniesEach; ++i) {
-            const Company company = AddCompany();
-            for (long toGo = 2 * kPageCount; toGo-- > 0;) {
-                if (company.period == 0 || !SaveNumber(company, lastSaveOf(company) - toGo)) return false;
-            }
-        }
-        return true;
-    };
-    pid_t processes[kProcesses];
-    for (pid_t& process : processes) process = Start(enterCompanies);
-    startingGun.StopWriting();
-    for (const pid_t process : processes) EXPECT_EQ(StatusOf(process), 0);
+    std::vector<TestProcess> processes;
+    for (int process = 0; process < kProcesses; ++process) {
+        processes.push_back(StartProcess(kEnterCompanies, startingGun.string()));
+    }
+    std::ofstream(startingGun) << "go";
+    for (TestProcess& process : processes) EXPECT_EQ(process.Wait(), 0);
 
     // The companies share their run of ids with their directors.
     int companies = 0;
@@ -236,7 +250,7 @@ TEST_F(ProcessesTest, FourAtOnceSaveTheirOwnClientsIntoANewDirectory) {
         const auto periods = Broker::GetAccountPeriods(client);
         for (const auto& period : *periods) {
             const Company company{client, period->GetPeriodRecNo()};
-            ExpectStoredUpTo(company, lastSaveOf(company));
+            ExpectStoredUpTo(company, LastSaveOf(company));
             ++companies;
         }
     }

@@ -3,12 +3,7 @@
 
 #include <tests/support/Fixture.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -208,42 +203,50 @@ TEST_F(StoreTest, NothingIsWrittenAfterTheDatabaseHasUndoneASaveItself) {
     EXPECT_EQ(Rows(), "");
 }
 
+/// The process opens the store, and then its disk is full.
+const ProcessWork<StoreTest> kCommitOntoAFullDisk([](StoreTest& test) {
+    const bool opened = At(1).Read();
+    LimitFileSize(0);
+
+    bool written = false, committed = false;
+    const bool saved = Save([&] {
+        AfterCommit([&] { committed = true; });
+        return written = Write(1, 99);
+    });
+    return opened && written && !saved && !committed && test.TakeReports().size() == 1;
+});
+
 TEST_F(StoreTest, ACommitThatFailsIsAFailedSave) {
     ASSERT_TRUE(Write(1, 10));
-    InAnotherProcess([&] {
-        const bool opened = At(1).Read();
-        const rlimit fullDisk{0, 0};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-
-        bool written = false, committed = false;
-        const bool saved = Save([&] {
-            AfterCommit([&] { committed = true; });
-            return written = Write(1, 99);
-        });
-        return opened && written && !saved && !committed && TakeReports().size() == 1;
-    });
+    InAnotherProcess(kCommitOntoAFullDisk);
     EXPECT_EQ(Rows(), "1|10.0");
 }
 
+const ProcessWork<StoreTest> kEndInsideASave([](StoreTest&) {
+    Save([]() -> bool { std::_Exit(Write(1, 99) && Write(2, 99) ? EXIT_SUCCESS : EXIT_FAILURE); });
+    return false;
+});
+
 TEST_F(StoreTest, AProcessThatEndsInsideASaveLeavesNoneOfIt) {
     ASSERT_TRUE(Write(1, 10));
-    InAnotherProcess([] {
-        Save([]() -> bool { std::_Exit(Write(1, 99) && Write(2, 99) ? EXIT_SUCCESS : EXIT_FAILURE); });
-        return false;
-    });
+    InAnotherProcess(kEndInsideASave);
     EXPECT_TRUE(Write(3, 30));
     EXPECT_EQ(Rows(), "1|10.0\n3|30.0");
 }
 
+constexpr int kClientsEach = 10;
+
+const ProcessWork<StoreTest> kAddClients([](StoreTest&) {
+    bool added = true;
+    for (int client = 0; client < kClientsEach; ++client) added = AddBusiness({}) != KOMA_INT_REF() && added;
+    return added;
+});
+
 TEST_F(StoreTest, ProcessesThatStartTogetherShareOneDatabaseAndNoIds) {
-    constexpr int kProcesses = 4, kClientsEach = 10;
-    for (int process = 0; process < kProcesses; ++process) {
-        if (fork() != 0) continue;
-        for (int client = 0; client < kClientsEach; ++client) AddBusiness({});
-        std::_Exit(EXIT_SUCCESS);
-    }
-    for (int process = 0; process < kProcesses; ++process) wait(nullptr);
+    constexpr int kProcesses = 4;
+    std::vector<TestProcess> processes;
+    for (int process = 0; process < kProcesses; ++process) processes.push_back(StartProcess(kAddClients));
+    for (TestProcess& process : processes) EXPECT_EQ(process.Wait(), 0);
     EXPECT_EQ(Sql("SELECT count(*), max(Business_no) FROM BusinessBase"), "40|40");
 }
 

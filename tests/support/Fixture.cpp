@@ -3,10 +3,12 @@
 #include <tests/support/Fixture.h>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -31,10 +33,26 @@ namespace {
 
 constexpr std::pair<const char*, const char*> kWrites[] = {{"INSERT", "NEW"}, {"UPDATE", "NEW"}, {"DELETE", "OLD"}};
 
-std::filesystem::path NewTemporaryDirectory() {
-    std::string path = std::filesystem::temp_directory_path() / "dovu-test-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    return path;
+constexpr const char* kDataFolder = "data";
+
+/// A folder of the test's own, for its data directory and its files.
+std::filesystem::path NewScratchDirectory() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto path = std::filesystem::temp_directory_path() / ("dovu-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path)) return path;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+/// The work that this process is to do in place of its test, or null.
+const char* WorkOfThisProcess() {
+    return std::getenv(Detail::kWorkVariable);
+}
+
+std::map<std::string, Detail::WorkRunner>& Works() {
+    static std::map<std::string, Detail::WorkRunner> works;
+    return works;
 }
 
 int AppendRow(void* text, int columns, char** values, char**) {
@@ -59,7 +77,22 @@ KOMA_INT_REF AddBusinessWith(const std::vector<Term>& terms, short companyType) 
     return business;
 }
 
-TaxationTest::TaxationTest() : m_directory(NewTemporaryDirectory()) {
+namespace Detail {
+
+void RegisterWork(const std::string& name, WorkRunner run) {
+    Works().emplace(name, std::move(run));
+}
+
+}  // namespace Detail
+
+TaxationTest::TaxationTest() {
+    if (WorkOfThisProcess()) {
+        m_directory = std::filesystem::path(std::getenv(Detail::kScratchVariable)) / kDataFolder;
+    } else {
+        m_directory = NewScratchDirectory() / kDataFolder;
+        std::filesystem::create_directory(m_directory);
+    }
+    Detail::PrepareForFileSizeLimits();
     SetErrorHandler([this](const ErrorReport& report) { m_reports.push_back(report); });
     Restart();
 }
@@ -68,21 +101,32 @@ TaxationTest::~TaxationTest() {
     for (const ErrorReport& report : m_reports) ADD_FAILURE() << "unexpected report: " << report.message;
     SetErrorHandler({});
     Restart();
-    std::filesystem::remove_all(m_directory);
+    std::filesystem::remove_all(ScratchDirectory());
+}
+
+void TaxationTest::SetUp() {
+    const char* name = WorkOfThisProcess();
+    if (!name) return;
+    bool succeeded = false;
+    try {
+        const auto work = Works().find(name);
+        if (work == Works().end()) throw std::runtime_error("no such work");
+        succeeded = work->second(*this, Detail::ValuesOfThisProcess());
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the work " << name << " failed: " << error.what();
+    }
+    for (const ErrorReport& report : TakeReports()) {
+        ADD_FAILURE() << "unexpected report: " << report.message;
+        succeeded = false;
+    }
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(succeeded && !HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 void TaxationTest::Restart() {
     m_connection.reset();
     SetDataDirectory(m_directory);
-}
-
-void TaxationTest::InAnotherProcess(const std::function<bool()>& work) {
-    Restart();  // An open database must not cross a fork.
-    const pid_t child = fork();
-    if (child == 0) _exit(work() && !HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE);
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the other process failed";
 }
 
 std::vector<ErrorReport> TaxationTest::TakeReports() {
@@ -93,7 +137,7 @@ std::string TaxationTest::Sql(const std::string& sql) {
     if (!m_connection) {
         if (!std::filesystem::exists(DatabaseFile())) CBusinessBaseDAO().Read();
         sqlite3* connection = nullptr;
-        sqlite3_open(DatabaseFile().c_str(), &connection);
+        sqlite3_open(reinterpret_cast<const char*>(DatabaseFile().u8string().c_str()), &connection);
         m_connection.reset(connection, sqlite3_close);
         sqlite3_busy_timeout(connection, 10'000);
     }
