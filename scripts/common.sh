@@ -17,8 +17,20 @@ need() {
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    apt_update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        -o DPkg::Lock::Timeout=600 "${missing[@]}" >&2
+}
+
+# apt_update: refreshes the package lists, waiting for anyone else who holds them.
+apt_update() {
+    local sudo=() attempt
+    ((EUID == 0)) || sudo=(sudo)
+    for attempt in {1..30}; do
+        "${sudo[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600 >&2 && return
+        sleep 10
+    done
+    fail "cannot refresh the package lists"
 }
 
 # build PRESET [TARGET...]: installs what the build needs, configures and builds.
