@@ -158,8 +158,8 @@ private:
     int m_status = 0;
 };
 
-/// Makes the files that this process writes unable to grow past `bytes`, as on a full disk, until
-/// `UnlimitFileSize`.
+/// Makes the database's files unable to grow past `bytes` in this process, as on a full disk, until
+/// `UnlimitFileSize`. Where the system limits the size of a process's files, it limits them all.
 void LimitFileSize(std::uintmax_t bytes);
 void UnlimitFileSize();
 
