@@ -4,8 +4,9 @@
 #           -DCMAKE_PREFIX_PATH=<SQLite and GoogleTest built for the target> -DBoost_INCLUDE_DIR=<Boost's headers>
 #
 # The library is libdovu_taxation.dll with its import library. It and the programs use the compiler's
-# runtime as DLLs, so that one C++ runtime serves the library and its host: ship libstdc++-6.dll,
-# libgcc_s_dw2-1.dll and libwinpthread-1.dll beside them (or put their folders on PATH, or on WINEPATH).
+# runtime as DLLs, so that one C++ runtime (and one unwinder for exceptions) serves the library and its
+# host, and SQLite as sqlite3.dll: ship libstdc++-6.dll, libgcc_s_dw2-1.dll, libwinpthread-1.dll and
+# sqlite3.dll beside them, or put their folders on PATH (under Wine, on WINEPATH).
 # Built on another system, the programs run under Wine, which ctest and GoogleTest's test discovery use.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)

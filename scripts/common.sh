@@ -1,4 +1,4 @@
-# Shared by the scripts: moves to the project's root and defines `fail`, `need` and `build`.
+# Shared by the scripts: moves to the project's root and defines `fail`, `need`, `apt_update` and `build`.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -26,7 +26,7 @@ need() {
 apt_update() {
     local sudo=() attempt
     ((EUID == 0)) || sudo=(sudo)
-    for attempt in {1..30}; do
+    for ((attempt = 1; attempt <= 30; ++attempt)); do
         "${sudo[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600 >&2 && return
         sleep 10
     done
