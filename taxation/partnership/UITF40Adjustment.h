@@ -192,7 +192,7 @@ private:
         KOMA_INT_REF client;
         double profitForThePeriod = 0;
         double totalAdjustment = 0;
-        PracticeStamp practice;
+        PracticeStamp practice{};
         bool readFaulted = false;
     };
 
