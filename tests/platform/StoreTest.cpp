@@ -292,6 +292,27 @@ TEST_F(StoreTest, ASaveGivesUpOnALockThatIsNeverReleased) {
     EXPECT_TRUE(Write(1, 99));
 }
 
+// Windows names files in UTF-16, and SQLite takes a path in UTF-8: a folder named with letters beyond ASCII,
+// and beyond Latin-1, must be the one that the records go to and come back from.
+TEST_F(StoreTest, ADataDirectoryNamedBeyondAsciiKeepsItsRecords) {
+    const auto directory = ScratchDirectory() / u8"M\u00fcller \u2013 \u20ac \u0141\u00f3d\u017a";
+    SetDataDirectory(directory);
+    ASSERT_TRUE(Write(1, 10));
+    EXPECT_TRUE(std::filesystem::exists(directory / "taxation.db"));
+
+    CONF010 configuration;
+    config_read_conf010(&configuration);
+    EXPECT_THAT(std::string(configuration.dataPath),
+                testing::EndsWith("M\xc3\xbcller \xe2\x80\x93 \xe2\x82\xac \xc5\x81\xc3\xb3"
+                                  "d\xc5\xba"));
+
+    Restart();
+    SetDataDirectory(directory);
+    auto record = At(1);
+    ASSERT_TRUE(record.Read());
+    EXPECT_EQ(record.GetAmount(), 10);
+}
+
 TEST_F(StoreTest, AnUnusableDatabaseIsReportedByPathAndLeftAlone) {
     const std::string contents(5000, 'x');
     std::ofstream(DatabaseFile()) << contents;
