@@ -149,7 +149,7 @@ void CUITF40Adjustment::Compute() {
                 ComputeThirdOrBalance(index);
                 break;
             case RuleFinalBalance:
-                ComputeLastPeriod();
+                ComputeLastPeriod(index);
                 break;
         }
     }
@@ -159,32 +159,45 @@ double CUITF40Adjustment::UntaxedBefore(int childIndex) {
     return GetTotalAdjustment() - GetPreviousPeriodsPaymentsTotalAdjustment(childIndex);
 }
 
-double CUITF40Adjustment::GetThirdOfTotalAdjustment() const {
-    return NearestPound(GetTotalAdjustment() / kSlices);
+// After an election the later years are worked as if the original amount were less by the additional amount.
+double CUITF40Adjustment::GetThirdOfTotalAdjustment(int childIndex) {
+    double original = GetTotalAdjustment();
+    if (AmountsAboveTheDefaultAreElections()) original -= Sum(ChildrenBefore(childIndex), &Period::GetExcessAmount);
+    return NearestPound(original / kSlices);
+}
+
+// A slice rounded to whole pounds, or scaled by its period's days, may pass what remains untaxed; the
+// slices never charge more than the total, so the period then takes what remains.
+void CUITF40Adjustment::SetSlice(int childIndex, double slice) {
+    Period* child = GetChildPeriod(childIndex);
+    child->SetDefaultAmount(slice);
+    const double untaxed = UntaxedBefore(childIndex);
+    if (nqdoubcmp(child->GetDefaultAmount(), untaxed) > 0) child->SetFinalBalance(untaxed);
 }
 
 void CUITF40Adjustment::ComputeThird(int childIndex) {
     if (!PreviousPeriodsPaymentsBelowTotalAdjustment(childIndex)) return;
 
-    Period* child = GetChildPeriod(childIndex);
     const double untaxed = UntaxedBefore(childIndex);
     const bool takesTheRest = childIndex == GetLastRule10_2PeriodIndex() && !PreviousPeriodsOverridden(childIndex) &&
-                              !child->AdjustmentTimeRemaining(this);
-    child->SetDefaultAmount(takesTheRest ? untaxed : Lowest(untaxed, GetThirdOfTotalAdjustment()));
+                              !GetChildPeriod(childIndex)->AdjustmentTimeRemaining(this);
+    SetSlice(childIndex, takesTheRest ? untaxed : Lowest(untaxed, GetThirdOfTotalAdjustment(childIndex)));
 }
 
 void CUITF40Adjustment::ComputeThirdOrBalance(int childIndex) {
     if (!PreviousPeriodsPaymentsBelowTotalAdjustment(childIndex)) return;
 
     const double slice = PreviousPeriodsOverridden(childIndex)
-                             ? Lowest(UntaxedBefore(childIndex), GetThirdOfTotalAdjustment())
+                             ? Lowest(UntaxedBefore(childIndex), GetThirdOfTotalAdjustment(childIndex))
                              : GetTotalAdjustment() - GetTotalDefaultAllocated();
-    if (IsPositive(slice)) GetChildPeriod(childIndex)->SetDefaultAmount(slice);
+    if (IsPositive(slice)) SetSlice(childIndex, slice);
 }
 
-void CUITF40Adjustment::ComputeLastPeriod() {
-    const int last = GetNumberOfChildPeriods();
-    if (PreviousPeriodsPaymentsBelowTotalAdjustment(last)) GetChildPeriod(last)->SetFinalBalance(UntaxedBefore(last));
+// The period that carries the rule takes the balance, whatever periods that take no part follow it.
+void CUITF40Adjustment::ComputeLastPeriod(int childIndex) {
+    if (PreviousPeriodsPaymentsBelowTotalAdjustment(childIndex)) {
+        GetChildPeriod(childIndex)->SetFinalBalance(UntaxedBefore(childIndex));
+    }
 }
 
 void CUITF40Adjustment::Reset() {

@@ -26,7 +26,7 @@ enum UITF40Rule : std::int32_t {
     Rule10_2 = 2,
     /// After an override, a third or what is untaxed if that is less; otherwise all that is not allocated.
     RuleThirdOrBalance = 3,
-    RuleFinalBalance = 4,  ///< The last period takes all that is untaxed.
+    RuleFinalBalance = 4,  ///< The period takes all that is untaxed before it.
 };
 
 class CUITF40Adjustment;
@@ -152,7 +152,7 @@ public:
     /// Whether there is a total above 0, an override, or a first year other than the default.
     bool DataPresent();
 
-    /// Works out the default slice of every child.
+    /// Works out the default slice of every child. No default passes what is untaxed before its child.
     void Compute();
     /// Back to the default first year, a total of 0 and no periods. Nothing is stored.
     void Reset();
@@ -180,6 +180,10 @@ protected:
         m_periods = std::move(copies);
     }
 
+    /// Whether an amount taxed in a child above its default is an election to bring more into charge, so
+    /// that the thirds of the later children are of the total less the additional amounts.
+    virtual bool AmountsAboveTheDefaultAreElections() const { return false; }
+
     /// The tax year in which the abstract came into force.
     static constexpr long kTaxYearOfIssue = 2006;
 
@@ -201,10 +205,12 @@ private:
     std::vector<CUITF40AdjustmentPeriod*> ChildrenBefore(long childIndex);
     std::vector<CUITF40AdjustmentPeriod*> Children() { return ChildrenBefore(kLargestLong); }
     double UntaxedBefore(int childIndex);
-    double GetThirdOfTotalAdjustment() const;
+    /// A third of the total, less what earlier children brought into charge by election; in whole pounds.
+    double GetThirdOfTotalAdjustment(int childIndex);
+    void SetSlice(int childIndex, double slice);
     void ComputeThird(int childIndex);
     void ComputeThirdOrBalance(int childIndex);
-    void ComputeLastPeriod();
+    void ComputeLastPeriod(int childIndex);
 
     Values m_values;
 };

@@ -51,6 +51,19 @@ protected:
         return company;
     }
 
+    /// A period of account of twelve months from 1 January 2006 for each rule, each a CTAP of its own.
+    CUITF40AdjustmentCTax FullYears(const std::vector<UITF40Rule>& rules) {
+        CUITF40AdjustmentCTax company(client, 0);
+        qdt_DATE_VALUE start = Date(1, 1, 2006);
+        for (int index = 1; index <= std::ssize(rules); ++index) {
+            const qdt_DATE_VALUE end = Anniversary(start) - 1;
+            company.AddAccountPeriod(100 + index, index, start.day_number(), end.day_number(), true)
+                ->AddCTAP(1, 6, DaysInYearFrom(start), start.day_number(), end.day_number(), rules[index - 1]);
+            start = end + 1;
+        }
+        return company;
+    }
+
     const KOMA_INT_REF client = AddBusiness({.companyType = CompanyType::Partnership});
 };
 
@@ -67,6 +80,12 @@ TEST_F(UITF40Test, ATradesSpreadIsStoredAndReadBack) {
         {"five lean years", 1000, {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}, {10, 20, 30, 40, 50, 850}},
         {"most paid at once", 1000, {{1, 900}}, {900, 100, 0, 0, 0, 0}},
         {"overpaid", 1000, {{1, 1100}}, {1100, 0, 0, 0, 0, 0}},
+        // More than the default is an election: the later years are worked as if the total were less by the
+        // additional amount. 1,500 is 500 above a third of 3,000, so the thirds that follow are of 2,500.
+        {"an election in the first year", 3000, {{1, 1500}}, {1500, 833, 667, 0, 0, 0}},
+        // 3,000 is 1,000 above a third of 6,000; the thirds that follow are of 5,000, 1,667 to the pound. The
+        // lean second year adds nothing to the election.
+        {"an election, then a lean year", 6000, {{1, 3000}, {2, 500}}, {3000, 500, 1667, 833, 0, 0}},
     };
     for (const auto& [name, total, overrides, taxed] : cases) {
         SCOPED_TRACE(name);
@@ -240,6 +259,49 @@ TEST_F(UITF40Test, TheFinalBalanceIsAllThatRemainsUntaxed) {
         Spread(company, c.total, c.overrides);
         EXPECT_EQ(Taxed(company), c.taxed) << c.working;
         EXPECT_EQ(company.TotalUntaxedAtEndOfPeriod(2), 0) << c.working;
+    }
+}
+
+// The final balance is charged in the CTAP that carries it, though CTAPs that take no part follow it.
+TEST_F(UITF40Test, TheFinalBalanceIsChargedWhereItsRuleIs) {
+    const std::vector<UITF40Rule> trade = {Rule10_2,           Rule10_2,           Rule10_2,
+                                           RuleThirdOrBalance, RuleThirdOrBalance, RuleFinalBalance};
+    auto withOneUnused = trade;
+    withOneUnused.push_back(RuleNotUsed);
+    const std::map<int, double> leanYears = {{1, 500}, {2, 500}, {3, 500}, {4, 500}, {5, 500}};
+
+    // 3,000 less five lean years of 500 leaves 500.
+    auto six = FullYears(trade);
+    Spread(six, 3000, leanYears);
+    EXPECT_THAT(Taxed(six), ElementsAre(500, 500, 500, 500, 500, 500));
+    auto seven = FullYears(withOneUnused);
+    Spread(seven, 3000, leanYears);
+    EXPECT_THAT(Taxed(seven), ElementsAre(500, 500, 500, 500, 500, 500, 0));
+}
+
+// Each CTAP's slice is rounded to whole pounds, but together they never charge more than the total: a CTAP
+// whose rounded slice would pass it takes what remains, pence and all. A third of 1,000.60 is 334.
+TEST_F(UITF40Test, RoundedSlicesNeverChargeMoreThanTheTotal) {
+    const struct {
+        const char* working;
+        std::vector<UITF40Rule> rules;
+        Amounts taxed;
+    } cases[] = {
+        {"the last third takes 1,000.60 less 668, not 333",
+         {Rule10_2, Rule10_2, Rule10_2, RuleFinalBalance},
+         {334, 334, 332.60, 0}},
+        {"a third capped by what remains takes the same",
+         {Rule10_2, Rule10_2, Rule10_2, Rule10_2},
+         {334, 334, 332.60, 0}},
+        {"the balance after a third is 666.60, not 667",
+         {Rule10_2, RuleThirdOrBalance, RuleFinalBalance},
+         {334, 666.60, 0}},
+    };
+    for (const auto& c : cases) {
+        auto company = FullYears(c.rules);
+        Spread(company, 1'000.60);
+        EXPECT_EQ(Taxed(company), c.taxed) << c.working;
+        EXPECT_FALSE(company.DoTotalPaymentsExceedTotalAdjustment()) << c.working;
     }
 }
 
