@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -111,25 +112,25 @@ double CPartnershipApportioning::ApportioningRatio(long taxYear, long countEnd, 
     if (taxYear != FirstTaxYear()) {
         const bool wholePeriodCounts = periodEnd != 0 && countEnd == periodEnd && periodEnd < LastDayOf(taxYear);
         if (wholePeriodCounts) return 1;
-    } else if (const qper_BAP first = FirstPeriodThatEndsAfterTaxYear(taxYear); first.is_valid()) {
+    } else if (const auto first = PeriodRunningThrough(taxYear); first != m_periods.end()) {
         const long counted = DaysFromTo(m_commencementDate, countEnd != 0 ? countEnd : LastDayOf(taxYear));
-        const long inPeriod = DaysFromTo(m_commencementDate, periodEnd != 0 ? periodEnd : first.period_end_date());
+        const long inPeriod = DaysFromTo(m_commencementDate, periodEnd != 0 ? periodEnd : first->period_end_date());
         if (inPeriod != 0) return static_cast<double>(counted) / static_cast<double>(inPeriod);
     }
-    return ShareOfPeriodEndingNextYear(taxYear);
+    return ShareOfPeriodRunningThrough(taxYear);
 }
 
-double CPartnershipApportioning::ShareOfPeriodEndingNextYear(long taxYear) const {
-    long start = m_commencementDate;
-    for (const qper_BAP& period : m_periods) {
-        if (period.ends_in_tax_year() == taxYear + 1) {
-            if (start == 0) return 1;  // Without a commencement date the first period has no known length.
-            return Ratio(DaysFromTo(FirstDayOf(taxYear), LastDayOf(taxYear)),
-                         DaysFromTo(start, period.period_end_date()), 1);
-        }
-        start = period.period_end_date() + 1;
-    }
-    return 1;
+// However long the period, and however many tax years it spans before the one in which it ends.
+std::vector<qper_BAP>::const_iterator CPartnershipApportioning::PeriodRunningThrough(long taxYear) const {
+    return std::ranges::find_if(m_periods, [&](const qper_BAP& period) { return period.ends_in_tax_year() > taxYear; });
+}
+
+double CPartnershipApportioning::ShareOfPeriodRunningThrough(long taxYear) const {
+    const auto period = PeriodRunningThrough(taxYear);
+    if (period == m_periods.end()) return 1;
+    const long start = period == m_periods.begin() ? m_commencementDate : std::prev(period)->period_end_date() + 1;
+    if (start == 0) return 1;  // Without a commencement date the first period has no known length.
+    return Ratio(DaysFromTo(FirstDayOf(taxYear), LastDayOf(taxYear)), DaysFromTo(start, period->period_end_date()), 1);
 }
 
 // A share of the allowance, like the general ratio: all of it where the tax year needs no apportioning,

@@ -60,7 +60,9 @@ private:
     CPartnershipApportioning(const KOMA_INT_REF& client, long commencementDate, bool apportioningRequested);
 
     bool EndsBeforeBecomingPartnership(const qper_BAP& period, long taxYear) const;
-    double ShareOfPeriodEndingNextYear(long taxYear) const;
+    /// The first period that ends after the tax year: in a year in which none ends, the one that runs through it.
+    std::vector<qper_BAP>::const_iterator PeriodRunningThrough(long taxYear) const;
+    double ShareOfPeriodRunningThrough(long taxYear) const;
 
     KOMA_INT_REF m_client;
     long m_commencementDate;

@@ -68,6 +68,11 @@ TEST_F(ApportioningTest, TheRatioOfATaxYear) {
          Day(1, 2, 2012),
          Day(1, 2, 2012),
          1},
+        // A period of 900 days, 14/12/2009 to 31/5/2012, runs through two tax years before the one in which it
+        // ends: each takes its own days of the period, 14/12/2009 to 5/4/2010 and then the whole of 2010-11.
+        {"first year of a period of 900 days", Day(14, 12, 2009), {Day(31, 5, 2012)}, 2010, 0, 0, 113.0 / 900},
+        {"second year of a period of 900 days", Day(14, 12, 2009), {Day(31, 5, 2012)}, 2011, 0, 0, 365.0 / 900},
+        {"third year of a period of 900 days", Day(14, 12, 2009), {Day(31, 5, 2012)}, 2012, 0, 0, 366.0 / 900},
         {"before apportioning began", Day(1, 1, 2005), {Day(31, 12, 2005)}, 2005, 0, 0, 1},
         {"the year it began", Day(1, 1, 2006), {Day(31, 12, 2006)}, 2006, 0, 0, 95.0 / 365},
         {"no commencement date, first period", 0, {Day(30, 6, 2011)}, 2011, 0, 0, 1},
