@@ -51,6 +51,11 @@ std::string Whole(double value) {
     return FixedText(value, 0);
 }
 
+// Twelve months end on the day before the anniversary of their start, however many days they have.
+bool IsTwelveMonths(qdt_DATE_VALUE start, qdt_DATE_VALUE end) {
+    return end == Anniversary(start) - 1;
+}
+
 }  // namespace
 
 counted_ptr<CSA800Calculation> CSA800Calculation::Create() {
@@ -85,8 +90,10 @@ bool CSA800Calculation::IsTurnoverBelowLimit(qdt_DATE_VALUE start, qdt_DATE_VALU
     Narrate("Lower Limit for " + std::to_string(taxYear) + " is " + Whole(limit));
     Narrate("Turnover - " + Whole(turnover) + " + " + Whole(otherIncome) + " = " + Whole(total));
 
-    const double annual =
-        apportion ? CalculateApportionedAnnualTurnover(total, taxYear, DaysFromTo(start, end)) : total;
+    // The turnover of twelve months is the annual turnover; only a period of another length is scaled to a year.
+    const double annual = apportion && !IsTwelveMonths(start, end)
+                              ? CalculateApportionedAnnualTurnover(total, taxYear, DaysFromTo(start, end))
+                              : total;
     const bool below = IsTurnoverBelowLimit(annual, limit);
     Narrate(Short(annual) + (below ? " is less than " : " is not less than ") + Short(limit));
     Narrate(below ? "Turnover is below limit" : "Turnover is not below limit");

@@ -36,7 +36,8 @@ public:
     bool IsTurnoverBelowLimit(double turnover, double limit) const;
 
     /// Tests a period's turnover and other income against the year's limit, and adds the working to the
-    /// narrative. `apportion` first scales them to a year. The factor is only printed.
+    /// narrative. `apportion` first scales those of a period that is not twelve months to a year. The factor
+    /// is only printed.
     bool IsTurnoverBelowLimit(qdt_DATE_VALUE start, qdt_DATE_VALUE end, long taxYear, double factor, double turnover,
                               double otherIncome, bool apportion) const;
 

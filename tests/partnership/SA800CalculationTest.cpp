@@ -59,6 +59,28 @@ TEST_F(SA800CalculationTest, AShortPeriodIsScaledUpAndOneOfNoDaysIsNot) {
     EXPECT_FALSE(calculation->IsTurnoverBelowLimit(Date(1, 1, 2021), Date(14, 3, 2021), 2021, 0.2, 17'000, 0, true));
 }
 
+// The turnover of twelve months is the annual turnover, whatever the days of the period or of the tax year.
+// Scaled by days, 85,100 over the 366 days of 2020 would be 84,867.49 a year of 365, and 84,800 over the
+// 365 days of 2019 would be 85,032.33 a year of 366.
+TEST_F(SA800CalculationTest, TwelveMonthsAreComparedAsTheyStand) {
+    const struct {
+        qdt_DATE_VALUE start, end;
+        long taxYear;
+        double turnover;
+        bool below;
+        const char* result;
+    } cases[] = {
+        {Date(1, 1, 2020), Date(31, 12, 2020), 2021, 85'100, false, "85100 is not less than 85000\n"},
+        {Date(1, 1, 2019), Date(31, 12, 2019), 2020, 84'800, true, "84800 is less than 85000\n"},
+    };
+    for (const auto& c : cases) {
+        const auto calculation = CSA800Calculation::Create();
+        EXPECT_EQ(calculation->IsTurnoverBelowLimit(c.start, c.end, c.taxYear, 1, c.turnover, 0, true), c.below);
+        EXPECT_THAT(calculation->GetBelowLimitNarrative(), testing::HasSubstr(c.result));
+        EXPECT_THAT(calculation->GetBelowLimitNarrative(), testing::Not(testing::HasSubstr("Apportioned")));
+    }
+}
+
 TEST_F(SA800CalculationTest, TheDeductionOfFinanceCostsIsPhasedOut) {
     const struct {
         long year;
