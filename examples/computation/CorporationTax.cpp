@@ -27,7 +27,7 @@ void ShowResearchCredit(const Company& company) {
          credit->GetCalculatedTaxCreditPreLegislationChangeDate(RDECRATECHANGE_2023));
     Line("20% of 60,000 spent from that day",
          credit->GetCalculatedTaxCreditPostLegislationChangeDate(RDECRATECHANGE_2023));
-    Line("Notional tax at 19% and 25%", -credit->GetNotionalTaxExpenditureCredit());
+    Line("Notional tax at 19% and 25%, by days", -credit->GetNotionalTaxExpenditureCredit());
     Line("Carried forward, above the PAYE cap", -credit->GetExpenditureCreditCarriedForward());
     Line("Payable", credit->GetConditionalPayableTaxCredit());
 }

@@ -1,4 +1,3 @@
-#include <taxation/core/CurrentBusinessAccountPeriod.h>
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/AboveTheLine.h>
 #include <taxation/corptax/CompanyInformation.h>
@@ -174,12 +173,10 @@ double CAboveTheLine::GetApportionedRingfencedTaxCreditAtTaxRate(const CCorpTaxA
            (rates->GetRingFencedMainRate() / kPerCent);
 }
 
-// When the host has declared the CTAP's period of account current, the dates of that period decide.
+// Across 1 April 2017 the rates are weighted by the CTAP's own days, each to four places.
 double CAboveTheLine::GetMainRateCharge() const {
-    const auto current = Broker::GetCurrentBusinessAccountPeriod();
-    const bool isCurrent = current->IsPopulated() && current->GetPeriodRecNo() == GetPeriodRecNo();
-    const long start = isCurrent ? current->GetStartDate() : GetCTAP()->GetStartDate();
-    const long end = isCurrent ? current->GetEndDate() : GetCTAP()->GetEndDate();
+    const auto ctap = GetCTAP();
+    const long start = ctap->GetStartDate(), end = ctap->GetEndDate();
     if (!Dates::DoesPeriodStraddleDate(RAND_COPRTAX_2017, qdt_DATE_VALUE(start), qdt_DATE_VALUE(end))) {
         return GetApportionedTaxCredit(start, end);
     }
@@ -189,35 +186,10 @@ double CAboveTheLine::GetMainRateCharge() const {
                                        nqround((1 - before) * kMainRateFrom2017, 4, kRoundNearest));
 }
 
+// The credit is a receipt of the whole CTAP, whatever the dates of the expenditure, and the CTAP's profits fall
+// into its financial years by days. So the whole credit bears one rate: that of the CTAP's financial year, or
+// those of its two weighted by days, across 1 April 2023 too.
 double CAboveTheLine::GetApportionedTaxCredit(long start, long end) const {
-    const auto ctap = GetCTAP();
-    const auto [first, second] = GetFinancialYearRates(start, end);
-    const bool taxRateChanges = second > 0 && first != second &&
-                                Dates::DoesPeriodEndOnOrAfter(RDECRATECHANGE_2023, qdt_DATE_VALUE(ctap->GetEndDate()));
-    // The tax is charged on the credit as calculated. A credit entered as one amount, even beside expenditure
-    // that it replaces, can only be split by days.
-    const DateId change = StraddledChange(*ctap);
-    const bool expenditureIsSplit =
-        !IsCreditEnteredAsOneAmount() && (GetQualifyingExpenditurePreLegislationChangeDate(change) > 0 ||
-                                          GetQualifyingExpenditurePostLegislationChangeDate(change) > 0);
-    return taxRateChanges && expenditureIsSplit
-               ? GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate()
-               : GetCTChargeOnRDECForPeriodWithNoCTRateChange();
-}
-
-// Both rates changed on 1 April 2023, so each part of the credit bears the tax of its own year.
-double CAboveTheLine::GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate() const {
-    const auto ctap = GetCTAP();
-    const auto [first, second] = GetFinancialYearRates(ctap->GetStartDate(), ctap->GetEndDate());
-    const double charge = GetCalculatedTaxCreditPreLegislationChangeDate(RDECRATECHANGE_2023) * first +
-                          GetCalculatedTaxCreditPostLegislationChangeDate(RDECRATECHANGE_2023) * second;
-    return nqround(charge, 2, kRoundUp);
-}
-
-// The whole credit bears one rate: that of the CTAP's financial year, or those of its two weighted by days.
-double CAboveTheLine::GetCTChargeOnRDECForPeriodWithNoCTRateChange() const {
-    const auto ctap = GetCTAP();
-    const long start = ctap->GetStartDate(), end = ctap->GetEndDate();
     const auto [first, second] = GetFinancialYearRates(start, end);
     const long secondYearStart = TaxYearHelpers::get_tax_years(start, end).SecondYearStart;
     const double rate =

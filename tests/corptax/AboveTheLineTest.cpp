@@ -68,7 +68,12 @@ TEST_F(AboveTheLineTest, TheCreditAcrossEachChangeOfRate) {
         {"a negative part earns nothing", Day(1, 1, 2020), Day(31, 12, 2020), 0, -5, 200'000, 26'000, 21'060},
         {"negative expenditure earns nothing, not -130", Day(1, 4, 2022), Day(31, 3, 2023), 0, -1'000, 0, 0, 0},
         {"13%", Day(1, 4, 2022), Day(31, 3, 2023), 0, 200'000, 0, 26'000, 21'060},
-        {"13% taxed at 19%, 20% at 25%", Day(1, 1, 2023), Day(31, 12, 2023), 7, 100'000, 200'000, 53'000, 40'530},
+        // Across 1 April 2023 the credit is a receipt of the whole CTAP, whatever the dates of the expenditure, so
+        // it is taxed by days: 53,000 x (90 x 19% + 275 x 25%) / 365 = 12,465.8904, up: 12,465.90; not
+        // 13,000 x 19% + 40,000 x 25%, which left 40,530.
+        {"13% and 20%, taxed by days", Day(1, 1, 2023), Day(31, 12, 2023), 7, 100'000, 200'000, 53'000, 40'534.10},
+        {"13% on what was spent before April, 13,000 x (90 x 19% + 275 x 25%) / 365 = 3,057.6712, up: 3,057.68",
+         Day(1, 1, 2023), Day(31, 12, 2023), 0, 100'000, 0, 13'000, 9'942.32},
         {"20%, taxed at 25%", Day(1, 7, 2023), Day(30, 6, 2024), 0, 100'000, 0, 20'000, 15'000},
     };
     for (const auto& c : kCases) {
@@ -144,19 +149,25 @@ TEST_F(AboveTheLineTest, ACreditEnteredAsOneAmountIsTaxedByDaysAcross1April2023)
     }
 }
 
-TEST_F(AboveTheLineTest, TheCompanyTypeAndTheCurrentPeriodDecideTheRateOfTax) {
+TEST_F(AboveTheLineTest, TheCompanyTypeDecidesTheRateOfTax) {
     const auto page = NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022), 200'000);
     CCorporations_CT600_CompInfoDAO company;
     AddressCTAP(company, {client, period, CTAP_FIRST});
     company.SetCT600_CompInfo_CompanyType(1);
     ASSERT_TRUE(company.Update());
     EXPECT_EQ(page->GetNetExpenditureCredit(), 20'800);
+}
 
+// The tax is that of the CTAP's own days, also when the host has declared its period of account current:
+// not 456 of that period's 547 days at 20% and 91 at 19%, which gave both CTAPs 8,818.70.
+TEST_F(AboveTheLineTest, EachCTAPIsTaxedByItsOwnDays) {
     const auto first = NewPeriod(Day(1, 1, 2016), Day(30, 6, 2017), 100'000);
-    EXPECT_EQ(first->GetNetExpenditureCredit(), 8'800);
+    const auto second = Page(CTAP_SECOND);
+    second->SetPreApril2020QualifyingExpenditure(100'000);
     Broker::SetCurrentBusinessAccountPeriod(Day(1, 1, 2016), Day(30, 6, 2017), period);
-    EXPECT_EQ(first->GetNetExpenditureCredit(), 8'818.70) << "456 and 91 of 547 days: 16.67% + 3.16%";
-    EXPECT_EQ(page->GetNetExpenditureCredit(), 20'800);
+    EXPECT_EQ(first->GetNetExpenditureCredit(), 8'800) << "11,000 less 20%, all of 2016";
+    EXPECT_EQ(second->GetNetExpenditureCredit(), 8'856.10)
+        << "11,000 less 90 and 91 of 181 days: 9.94% + 9.55% = 19.49%, 2,143.90";
 }
 
 TEST_F(AboveTheLineTest, TheStoredNetCreditWinsOnlyWhenOverridden) {
