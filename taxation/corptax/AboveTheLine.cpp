@@ -43,8 +43,9 @@ double CAboveTheLine::GetAvailBAndCAndHExpenditureCredit() const {
     return GetCalculatedTaxCredit() + m_SurrenderedByGroupMember + m_BfwdExpenditureCredit;
 }
 
+// A cap below 0 is no cap, so that no more is carried forward than is available.
 double CAboveTheLine::GetExpenditureCreditCarriedForward() const {
-    return NotBelowZero(GetAvailableExpenditureCredit() - m_PAYEAndClass1Liabilities);
+    return NotBelowZero(GetAvailableExpenditureCredit() - NotBelowZero(m_PAYEAndClass1Liabilities));
 }
 
 double CAboveTheLine::GetAdjustedExpenditureCredit() const {

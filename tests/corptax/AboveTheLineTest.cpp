@@ -220,6 +220,15 @@ TEST_F(AboveTheLineTest, StepByStep) {
     EXPECT_EQ(page->GetAboveTheLineTaxCredit(), 1.234);
 }
 
+// A cap below 0 is no cap at all: nothing more can be carried forward than the 10,530 available.
+TEST_F(AboveTheLineTest, APAYECapBelowNothingCountsAsNothing) {
+    const auto page = NewPeriod(Day(1, 1, 2022), Day(31, 12, 2022), 100'000);
+    page->SetPAYEAndClass1Liabilities(-1);
+    EXPECT_EQ(page->GetAvailableExpenditureCredit(), 10'530);
+    EXPECT_EQ(page->GetExpenditureCreditCarriedForward(), 10'530);
+    EXPECT_EQ(page->GetAdjustedExpenditureCredit(), 0);
+}
+
 TEST_F(AboveTheLineTest, BringsForwardThroughThreeCTAPsAsOneSave) {
     const auto first = NewPeriod(Day(1, 4, 2021), Day(30, 9, 2023), 200'000);
     first->SetPAYEAndClass1Liabilities(10'000);
