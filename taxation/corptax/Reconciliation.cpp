@@ -3,6 +3,7 @@
 #include <taxation/corptax/Reconciliation.h>
 #include <taxation/corptax/ReconciliationCalculations.h>
 #include <taxation/corptax/detail/ConsultedPages.h>
+#include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/DateCalculations.h>
 #include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/RateChanges.h>
@@ -88,7 +89,9 @@ double CReconciliation::GetTaxAdjustment() const {
 }
 
 double CReconciliation::GetCapAllowTaxCreditAdjustment() const {
-    return Calculations::CalculateCapitalAllowancesTaxCreditAdjustment(m_CapAllowTaxCredit);
+    const double creditPerCent =
+        Broker::GetBusinessTaxLegislation()->GetCapAllowFirstYearTaxCreditPercentage(m_ctapStart, m_ctapEnd);
+    return Calculations::CalculateCapitalAllowancesTaxCreditAdjustment(m_CapAllowTaxCredit, creditPerCent);
 }
 
 double CReconciliation::GetLandAndRemediationTaxCreditAdjustment() const {
@@ -97,7 +100,13 @@ double CReconciliation::GetLandAndRemediationTaxCreditAdjustment() const {
 
 double CReconciliation::GetTotalTaxCreditAdjustment() const {
     return GetCapAllowTaxCreditAdjustment() + GetSurrTaxLoss() + GetTaxAdjustment() +
-           GetLandAndRemediationTaxCreditAdjustment() + GetAboveTheLineTaxCredit();
+           GetLandAndRemediationTaxCreditAdjustment() + GetExpenditureCreditReceived();
+}
+
+// The expenditure credit is a receipt of the trade of the CTAP for which it is claimed, once. What is brought
+// forward, and what a group member surrenders to the company, are no receipt of this CTAP.
+double CReconciliation::GetExpenditureCreditReceived() const {
+    return nqround(SumOverTrades(&CAboveTheLine::GetCalculatedTaxCredit), 2, kRoundUp);
 }
 
 double CReconciliation::GetSurrTaxLoss() const {
@@ -107,26 +116,32 @@ double CReconciliation::GetSurrTaxLoss() const {
     if (!governing) return 0;
     if (rates->DoDatesStraddle(m_ctapStart, m_ctapEnd)) return Calculations::RoundSurTaxLoss(GetLossAcross(*governing));
 
-    const double credit =
-        EndsBefore2008Legislation() ? m_RAndDAndVaccTaxCredit : m_RAndDAndVaccTaxCreditPostLegislation;
+    const double credit = EndsBefore2008Legislation() ? GetCreditBefore2008() : GetCreditFrom2008();
     return Calculations::RoundSurTaxLoss(LossFor(credit, governing->GetAfter()));
+}
+
+double CReconciliation::GetCreditBefore2008() const {
+    return NotBelowZero(m_RAndDAndVaccTaxCredit);
+}
+
+double CReconciliation::GetCreditFrom2008() const {
+    return NotBelowZero(m_RAndDAndVaccTaxCreditPostLegislation);
 }
 
 double CReconciliation::GetLossAcross(const CRateChange& change) const {
     // The 2024 rules apply only to periods that begin under them, so the earlier rate lasts to the CTAP's end.
     if (Dates::DoesPeriodContainOrStartAfter(ENHANCEDEXPSME2024, m_ctapStart, m_ctapEnd)) {
-        return LossFor(m_RAndDAndVaccTaxCreditPostLegislation,
-                       m_IsRAndDIntensiveSME ? change.GetAfter() : change.GetBefore());
+        return LossFor(GetCreditFrom2008(), m_IsRAndDIntensiveSME ? change.GetAfter() : change.GetBefore());
     }
     if (Dates::DoesPeriodContainOrStartAfter(ENHANCEDEXPSME2023, m_ctapStart, m_ctapEnd))
         return GetLossAcross2023(change);
-    return LossFor(m_RAndDAndVaccTaxCredit, m_RAndDAndVaccTaxCreditPostLegislation, change);
+    return LossFor(GetCreditBefore2008(), GetCreditFrom2008(), change);
 }
 
 // Here the credit is one amount. It is split by days when it is not the credit as calculated, and otherwise
 // by the surrenderable loss on each side of the change.
 double CReconciliation::GetLossAcross2023(const CRateChange& change) const {
-    const double credit = m_RAndDAndVaccTaxCreditPostLegislation;
+    const double credit = GetCreditFrom2008();
     if (IsCreditRestricted() && m_SME_CalculatedTaxCredit != credit) {
         const auto days = Broker::GetDateCalculations();
         const double allDays = days->DaysInPeriodInclusive(m_ctapStart, m_ctapEnd);

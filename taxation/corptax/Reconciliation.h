@@ -116,11 +116,13 @@ public:
 
     /// Rounded down to whole pounds, as it is stored.
     double GetTaxAdjustment() const;
-    /// The losses surrendered for the first-year, the land-remediation and the SME credit.
+    /// The losses surrendered for the first-year, the land-remediation and the SME credit. A credit entered
+    /// below 0 counts as 0.
     double GetCapAllowTaxCreditAdjustment() const;
     double GetLandAndRemediationTaxCreditAdjustment() const;
     double GetSurrTaxLoss() const;
-    /// Those four and the expenditure credit: what comes off the trading loss carried forward.
+    /// Those four and the expenditure credit calculated for the CTAP: what comes off the trading loss carried
+    /// forward.
     double GetTotalTaxCreditAdjustment() const;
     /// The loss that earns one pound of credit at this rate.
     static double GetAdjustmentFactor(double rate) { return 1.0 / rate; }
@@ -157,6 +159,11 @@ private:
 
     bool EndsBefore2008Legislation() const;
     double SumOverTrades(double (CAboveTheLine::*amount)() const) const;
+    double GetExpenditureCreditReceived() const;
+
+    /// The SME and vaccine credits before and from the 2008 legislation. A payable credit is never below 0.
+    double GetCreditBefore2008() const;
+    double GetCreditFrom2008() const;
 
     double GetLossAcross(const CRateChange& change) const;
     double GetLossAcross2023(const CRateChange& change) const;

@@ -50,7 +50,10 @@ TEST_F(ReconciliationTest, TheAdjustmentsAreTotalledAndStoredInWholePounds) {
     credit->SetNotionalTaxBfwd(0.5);
     ASSERT_TRUE(credit->EnsurePersisted());
 
-    EXPECT_EQ(page->GetTotalTaxCreditAdjustment(), 1000 + 200 + 30 + 10'000 + 4.5);
+    // The first-year credit of 2022 is 12.67%, not 19%: 190.10 / 12.67% = 1,500.39. The expenditure credit that a
+    // group member surrendered and the notional tax brought forward are no receipt of this CTAP, which has
+    // no expenditure of its own, so they take nothing from the loss.
+    EXPECT_EQ(page->GetTotalTaxCreditAdjustment(), 1500 + 200 + 30 + 10'000);
     ASSERT_TRUE(page->EnsurePersisted());
     EXPECT_EQ(Sql("SELECT CT600_TaxRecon_FilmTaxAdj, CT600_TaxRecon_SurrTaxLoss, CT600_TaxRecon_AboveTheLineTaxCredit, "
                   "CT600_TaxRecon_ResearchAndDevelopmentTaxCreditsSurrenderedToTheCompany "
@@ -76,6 +79,26 @@ TEST_F(ReconciliationTest, AReadKeepsTheCreditForItsSideOfThe2008Legislation) {
     allowances->SetCompanySize(CCapitalAllowances::kLargeCompany);
     ASSERT_TRUE(allowances->EnsurePersisted());
     EXPECT_EQ(read(New(Day(1, 8, 2007), Day(31, 7, 2008))), 2) << "its rules changed on 1 April";
+}
+
+// The first-year tax credit is 19% of the loss surrendered, and from 1 April 2018 two-thirds of the main rate,
+// 12.67%, for a CTAP that begins then.
+TEST_F(ReconciliationTest, TheLossSurrenderedForTheFirstYearCreditIsWorkedBackAtItsOwnRate) {
+    const struct {
+        const char* working;
+        long start, end;
+        double credit, loss;
+    } kCases[] = {
+        {"1,900 / 19%", Day(1, 4, 2017), Day(31, 3, 2018), 1'900, 10'000},
+        {"begun before 1 April 2018: 1,900 / 19%", Day(2, 4, 2017), Day(1, 4, 2018), 1'900, 10'000},
+        {"1,267 / 12.67%, not 1,267 / 19% = 6,668", Day(1, 4, 2018), Day(31, 3, 2019), 1'267, 10'000},
+        {"1,267.99 / 12.67% = 10,007.81, down", Day(1, 1, 2019), Day(31, 12, 2019), 1'267.99, 10'007},
+    };
+    for (const auto& c : kCases) {
+        const auto page = New(c.start, c.end);
+        page->SetCapAllowTaxCredit(c.credit);
+        EXPECT_EQ(page->GetCapAllowTaxCreditAdjustment(), c.loss) << c.working;
+    }
 }
 
 TEST_F(ReconciliationTest, TheLossSurrenderedForTheSmeCredit) {

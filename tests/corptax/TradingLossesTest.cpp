@@ -1,7 +1,10 @@
+#include <taxation/corptax/AboveTheLine.h>
 #include <taxation/corptax/CorpLossesCalculation.h>
+#include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/corptax/CorpTradingLosses.h>
 #include <taxation/corptax/PeriodData.h>
 #include <taxation/corptax/Reconciliation.h>
+#include <taxation/platform/records/TaxRatesRecords.h>
 
 #include <tests/support/RoundTrip.h>
 
@@ -59,6 +62,67 @@ TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfit) {
         page->SetTradingProfitLoss(profit);
         ASSERT_TRUE(page->EnsurePersisted());
         EXPECT_EQ(Read()->GetLessUtilizedAginstTradingIncome(), used);
+    }
+}
+
+// The expenditure credit is a receipt of the trade of the CTAP for which it is claimed, once. What a later
+// CTAP brings forward, and what a group member surrenders to the company, are no receipt of that CTAP.
+TEST_F(TradingLossesTest, TheExpenditureCreditComesOffTheLossOfItsOwnCTAPAlone) {
+    CTaxRates_DefaultDAO rates;
+    rates.SetStart_date(Day(1, 4, 2017));
+    rates.SetMain_ctax(19);
+    ASSERT_TRUE(rates.Update());
+    const auto client = AddBusiness({.incorporated = Day(1, 1, 2021)});
+    const long period = AddAccountPeriod(client, Day(30, 6, 2022));
+    const auto carriedForward = [&](CTAPNo number) {
+        const auto ctap = Broker::GetCorpTaxAccountPeriodCollection(client, period)->GetCTAP(number);
+        const auto losses = Broker::GetCorporationTradingLosses(client, period, number, 0);
+        losses->SetLossesArisingInTheCTAP(100'000);
+        losses->CalculateAmountToCarryForward(qdt_DATE_VALUE(ctap->GetStartDate()), qdt_DATE_VALUE(ctap->GetEndDate()));
+        return losses->GetAmountToCarryForward();
+    };
+
+    // 13% of 100,000 is 13,000. Less 2,470 of notional tax at 19%, the 10,530 left is all carried forward under a
+    // cap of 0, and the notional tax with it.
+    const auto first = Broker::GetAboveTheLine(client, period, CTAP_FIRST, 0);
+    first->SetPreApril2020QualifyingExpenditure(100'000);
+    ASSERT_TRUE(first->EnsurePersisted() && first->BringForwardToNextCTAPs());
+    const auto second = Broker::GetAboveTheLine(client, period, CTAP_SECOND, 0);
+    ASSERT_EQ(second->GetBfwdExpenditureCredit(), 10'530);
+    ASSERT_EQ(second->GetNotionalTaxBfwd(), 2'470);
+    EXPECT_EQ(carriedForward(CTAP_FIRST), 100'000 - 13'000);
+    EXPECT_EQ(carriedForward(CTAP_SECOND), 100'000) << "not 87,000 again";
+
+    second->SetSurrenderedByGroupMember(5'000);
+    ASSERT_TRUE(second->EnsurePersisted());
+    EXPECT_EQ(carriedForward(CTAP_SECOND), 100'000) << "nor 5,000 less for what was surrendered";
+}
+
+// A payable credit is paid for loss given up, and is never below 0: a loss of 100,000 carries forward no more
+// than 100,000. A tax adjustment may go either way.
+TEST_F(TradingLossesTest, APayableCreditBelowNothingGivesNoLossBack) {
+    const qdt_DATE_VALUE start = Date(1, 1, 2022), end = Date(31, 12, 2022);
+    const struct {
+        const char* working;
+        void (CReconciliation::*enter)(double);
+        double amount, carriedForward;
+    } kCases[] = {
+        {"not -14,500 / 14.5% = -100,000", &CReconciliation::SetRAndDAndVaccTaxCreditPostLegislation, -14'500, 100'000},
+        {"not -1,600 / 16% = -10,000", &CReconciliation::SetSchDITaxCredit, -1'600, 100'000},
+        {"not -1,267 / 12.67% = -10,000", &CReconciliation::SetCapAllowTaxCredit, -1'267, 100'000},
+        {"an adjustment of -500 adds 500", &CReconciliation::SetTaxAdjustment, -500, 100'500},
+    };
+    for (const auto& c : kCases) {
+        const auto reconciliation =
+            CReconciliation::Create(kClient, kPeriod, CTAP_FIRST, start.day_number(), end.day_number(), kTrade);
+        (*reconciliation.*c.enter)(c.amount);
+        ASSERT_TRUE(reconciliation->EnsurePersisted());
+        const auto page = Read();
+        page->SetLossesArisingInTheCTAP(100'000);
+        page->CalculateAmountToCarryForward(start, end);
+        EXPECT_EQ(page->GetAmountToCarryForward(), c.carriedForward) << c.working;
+        (*reconciliation.*c.enter)(0);
+        ASSERT_TRUE(reconciliation->EnsurePersisted());
     }
 }
 
