@@ -1,13 +1,34 @@
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpLossesCalculation.h>
+#include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/corptax/CorpTradingLosses.h>
 #include <taxation/corptax/Reconciliation.h>
+#include <taxation/legislation/LegislationDates.h>
+#include <taxation/legislation/LegislationValues.h>
 #include <taxation/platform/Amounts.h>
 #include <taxation/platform/records/LossesRecords.h>
 
 #include <algorithm>
 
 namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using Dates = CBusinessTaxLegislationDates;
+using Values = CBusinessTaxLegislationValues;
+
+constexpr double kShareOfProfitsAboveTheAllowance = 0.5;
+
+/// The most of the losses brought forward that may be set against a CTAP's trading profits. In a CTAP that
+/// begins on or after 1 April 2017 that is the company's deductions allowance, cut by days in a short CTAP,
+/// and half of the profits above it. A CTAP that the period does not have limits nothing.
+double MostThatMayBeSetAgainst(double profits, const counted_ptr<CCorpTaxAccountPeriod>& ctap) {
+    if (!ctap || qdt_DATE_VALUE(ctap->GetStartDate()) < Dates::GetDate(LOSSESREFORMS_2017_STARTDATE)) return profits;
+    const double allowance = Values::GetValue(LOSSESMAXDEDUCTIONALLOWANCE) * ctap->GetDaysInPeriod() /
+                             static_cast<double>(ctap->GatDaysInYear());
+    return profits <= allowance ? profits : allowance + (profits - allowance) * kShareOfProfitsAboveTheAllowance;
+}
+
+}  // namespace
 
 CCorpTradingLosses* CCorpTradingLosses::Create(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap,
                                                long multipleTradeID) {
@@ -82,7 +103,9 @@ bool CCorpTradingLosses::ReadFrom(CBusinessTaxCTAPBaseDAO&& record) {
     record.SetMultiple_trade_id(m_multipleTradeID);
     if (!record.Read()) return false;
     LoadPeriodFields(record);
-    m_LessUtilizedAginstTradingIncome = NotBelowZero(std::min(m_BroughtForward, m_TradingProfitLoss));
+    const auto ctap = Broker::GetCorpTaxAccountPeriodCollection(GetClient(), GetPeriodRecNo())->GetCTAP(GetCTAPNo());
+    m_LessUtilizedAginstTradingIncome =
+        NotBelowZero(std::min(m_BroughtForward, MostThatMayBeSetAgainst(m_TradingProfitLoss, ctap)));
     return true;
 }
 

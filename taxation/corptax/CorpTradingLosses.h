@@ -26,7 +26,8 @@ namespace Dovu::BusinessRules::Taxation {
 /// They are kept partly in the CTAP's business-tax period record (`CPeriodData`) and partly in the return.
 ///
 /// A read works out the loss set against trading income, as the lesser of the loss brought forward and the
-/// profit. Neither that nor `SubTotal` is stored.
+/// profit; in a CTAP that begins on or after 1 April 2017, no more than the deductions allowance and half of the
+/// profit above it. Neither that nor `SubTotal` is stored, and a figure that the host sets stands.
 class DOVU_API CCorpTradingLosses final : public CLossesPage {
 public:
     /// Reads the page, which the caller then owns.

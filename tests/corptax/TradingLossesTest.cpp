@@ -65,6 +65,34 @@ TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfit) {
     }
 }
 
+// From 1 April 2017 a company may set the losses it brought forward against its trading profits only up to
+// its deductions allowance of 5,000,000, cut by days in a short CTAP, and half of the profits above that.
+TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfitUpToTheDeductionsAllowance) {
+    const struct {
+        const char* working;
+        long start, end;
+        double broughtForward, profit, used;
+    } kCases[] = {
+        {"5,000,000 + 50% x 15,000,000", Day(1, 1, 2021), Day(31, 12, 2021), 20e6, 20e6, 12.5e6},
+        {"5,000,000 + 50% x 1,000,000", Day(1, 1, 2021), Day(31, 12, 2021), 20e6, 6e6, 5.5e6},
+        {"all within the allowance", Day(1, 1, 2021), Day(31, 12, 2021), 20e6, 4e6, 4e6},
+        {"less loss than that", Day(1, 1, 2021), Day(31, 12, 2021), 3e6, 20e6, 3e6},
+        {"73 days: 1,000,000 + 50% x 19,000,000", Day(1, 1, 2021), Day(14, 3, 2021), 20e6, 20e6, 10.5e6},
+        {"from 1 April 2017 itself", Day(1, 4, 2017), Day(31, 3, 2018), 20e6, 20e6, 12.5e6},
+        {"begun the day before", Day(31, 3, 2017), Day(30, 3, 2018), 20e6, 20e6, 20e6},
+    };
+    for (const auto& c : kCases) {
+        const auto client = AddBusiness({.incorporated = c.start});
+        const long period = AddAccountPeriod(client, c.end);
+        const auto read = [&] { return counted_ptr(CCorpTradingLosses::Create(client, period, CTAP_FIRST, 0)); };
+        const auto page = read();
+        page->SetBroughtForward(c.broughtForward);
+        page->SetTradingProfitLoss(c.profit);
+        ASSERT_TRUE(page->EnsurePersisted());
+        EXPECT_EQ(read()->GetLessUtilizedAginstTradingIncome(), c.used) << c.working;
+    }
+}
+
 // The expenditure credit is a receipt of the trade of the CTAP for which it is claimed, once. What a later
 // CTAP brings forward, and what a group member surrenders to the company, are no receipt of that CTAP.
 TEST_F(TradingLossesTest, TheExpenditureCreditComesOffTheLossOfItsOwnCTAPAlone) {
