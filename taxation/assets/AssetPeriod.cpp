@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -167,16 +168,31 @@ double CAssetPeriod::Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& e
     return AssetIs(&CAsset::IsSuperDeductionAsset) ? Law()->GetSuperDeductionRate(start, end) / 100 : 1;
 }
 
+// The disposal of super-deduction plant is charged on its own, never set against a balance, so it gives no
+// balancing allowance: the charge is the disposal value, up to the cost, times the factor of the chargeable
+// period in which the disposal falls (FA 2021 s12). What the claim left to bring forward, after 130% of the
+// cost or the cost alone, plays no part.
+std::optional<double> CAssetPeriod::SuperDeductionCharge(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
+    const auto asset = GetAsset();
+    if (!asset || !asset->IsSuperDeductionAsset() || m_Disp_flag == '\0') return std::nullopt;
+    if (!asset->GetWasAssetDisposedOfInPeriod(start, end)) return std::nullopt;
+    return LimitedToCost(m_Disp, asset->GetPrice()) * Law()->GetSuperDeductionRate(start, end) / 100;
+}
+
 double CAssetPeriod::CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const {
+    if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
     const double uplift = Uplift(start, end);
     return m_Wda + m_Disp * uplift - m_Wdv_bf - m_Add_value * uplift;
 }
 
 double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
     const int position = PositionOf(ctap);
-    const auto dates = GetCTAP(position);
-    const double uplift =
-        dates ? Uplift(qdt_DATE_VALUE(dates->GetStartDate()), qdt_DATE_VALUE(dates->GetEndDate())) : 1;
+    double uplift = 1;
+    if (const auto dates = GetCTAP(position)) {
+        const qdt_DATE_VALUE start(dates->GetStartDate()), end(dates->GetEndDate());
+        if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
+        uplift = Uplift(start, end);
+    }
     return GetWDAForCTAP(position) + m_Disp * uplift - GetWDVBFForCTAP(position) -
            GetAdditionsForCTAP(position) * uplift;
 }

@@ -3,6 +3,7 @@
 #include <taxation/assets/Asset.h>
 #include <taxation/platform/CTAPNo.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -97,8 +98,9 @@ public:
     /// Here, any `Disp_flag` but the zero character counts as set.
     bool GetIsDisposalInCTAP(int ctap) const;
 
-    // Balancing. A charge is positive and an allowance negative. For a super-deduction asset, the
-    // proceeds and additions are uplifted at the rate of the period or the CTAP.
+    // Balancing. A charge is positive and an allowance negative. A super-deduction asset disposed of within
+    // the period or the CTAP is charged on its proceeds, up to its price, raised at the super-deduction rate
+    // of those dates, whatever its written-down value; otherwise its proceeds and additions are so raised.
 
     double CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
     double GetChargeOrAllowance(CTAPNo ctap) const;
@@ -185,6 +187,8 @@ private:
     bool AssetIs(bool (CAsset::*test)() const) const;
     bool IsOtherAsset() const;
     double Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
+    /// None unless a super-deduction asset was disposed of from `start` to `end`.
+    std::optional<double> SuperDeductionCharge(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     double Allowance(CTAPNo ctap) const;
     double Charge(CTAPNo ctap) const;
 

@@ -203,7 +203,7 @@ bool CAsset::HasBoxOnCT600() const {
 }
 
 double CAsset::GetLimitedDisposalValue() const {
-    return nqdoubcmp(m_Price, m_Disposal_value) > 0 || IsZero(m_Price) ? m_Disposal_value : m_Price;
+    return LimitedToCost(m_Disposal_value, m_Price);
 }
 
 double CBusinessTaxLegislation::GetFYARate(counted_ptr<CAsset> asset, counted_ptr<CBrokerAccountPeriod> period,

@@ -1,4 +1,5 @@
 #include <taxation/assets/AIALimitCalculation.h>
+#include <taxation/corptax/CorpTaxAccountPeriods.h>
 
 #include <tests/assets/AssetFixture.h>
 #include <tests/support/RoundTrip.h>
@@ -67,7 +68,9 @@ TEST_F(AssetPeriodTest, CarriesTheValueThroughTheCTAPsUntilTheSale) {
 }
 
 TEST_F(AssetPeriodTest, EachKindOfAssetBalancesInItsOwnBoxes) {
-    // Of the second CTAP's 181 days, 90 lie before 1 April 2023: 1,810 is uplifted by 270.
+    // Of the second CTAP's 181 days, 90 lie before 1 April 2023: 1,810 is uplifted by 270, and 181 by 27. A
+    // super-deduction asset is charged on its proceeds so raised, whatever value it was written down to, and
+    // never has a balancing allowance.
     const struct {
         const char* name;
         int options;
@@ -77,8 +80,8 @@ TEST_F(AssetPeriodTest, EachKindOfAssetBalancesInItsOwnBoxes) {
         {"ordinary, at a profit", 0, 1'500, {0, 480, 0, 0, 0, 0}},
         {"ordinary, at a loss", 0, 900, {120, 0, 0, 0, 0, 0}},
         {"50% from an earlier period", AssetOption::FYA50, 900, {120, 0, 0, 0, 0, 0}},
-        {"super-deduction, at a profit", AssetOption::SuperDeduction, 1'810, {0, 0, 0, 1'060, 0, 0}},
-        {"super-deduction, at a loss", AssetOption::SuperDeduction, 181, {0, 0, 812, 0, 0, 0}},
+        {"super-deduction, for more than its value", AssetOption::SuperDeduction, 1'810, {0, 0, 0, 2'080, 0, 0}},
+        {"super-deduction, for less than its value", AssetOption::SuperDeduction, 181, {0, 0, 0, 208, 0, 0}},
         {"full expensing, at a profit", AssetOption::FullExpensingFYA100, 1'500, {0, 0, 0, 0, 0, 480}},
         {"full expensing, at a loss", AssetOption::FullExpensingFYA100, 900, {0, 0, 0, 0, 120, 0}},
     };
@@ -96,6 +99,73 @@ TEST_F(AssetPeriodTest, EachKindOfAssetBalancesInItsOwnBoxes) {
     const auto superDeduction = Sold(AssetOption::SuperDeduction, 1'000);
     EXPECT_EQ(superDeduction->GetSuperDeductionAllow(CTAP_FIRST), 180);
     EXPECT_DOUBLE_EQ(superDeduction->CalculateBalancingCharge(start, Date(31, 12, 2022)), 180 + 1'300 - 1'000 - 260);
+}
+
+TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByTheFactorOfItsCTAP) {
+    // Bought on 1 June 2022 and claimed in the first CTAP, at 130% of the cost or at the cost. The charge is
+    // the proceeds, no more than the cost, times the factor of the CTAP of the sale: 1.3 in 2022; in 1 January
+    // to 30 June 2023, of whose 181 days 90 fall before 1 April 2023, 1 + 0.3 x 90/181; and 1 from 1 July
+    // 2023. The written-down value that the claim left plays no part.
+    const long laterPeriod = AddAccountPeriod(client, Day(30, 6, 2024));
+    const struct {
+        const char* name;
+        double claimed;  // as a share of the cost
+        qdt_DATE_VALUE sold;
+        double cost, proceeds, charge;
+    } cases[] = {
+        // 18,501 + 18,501 x 0.3 x 90/181 = 18,501 + 2,759.82
+        {"claimed at 130%, sold in 2023", 1.3, Date(1, 5, 2023), 18'501, 18'501, 21'260.82},
+        {"claimed at 100%, sold in 2023", 1, Date(1, 5, 2023), 18'501, 18'501, 21'260.82},
+        // 3,441 x 1.3
+        {"claimed at 130%, sold in 2022", 1.3, Date(1, 11, 2022), 3'441, 3'441, 4'473.30},
+        {"claimed at 100%, sold in 2022", 1, Date(1, 11, 2022), 3'441, 3'441, 4'473.30},
+        // 10,000 x 1.3: the proceeds count only up to the cost.
+        {"sold for more than its cost", 1.3, Date(1, 11, 2022), 10'000, 12'500, 13'000},
+        // 4,000 x 1, although the claim left -3,000 to bring forward.
+        {"sold after the super-deduction ended", 1.3, Date(1, 9, 2023), 10'000, 4'000, 4'000},
+        {"sold after it ended for more than its cost", 1, Date(1, 9, 2023), 10'000, 12'500, 10'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        StoreAsset(kPlant, 1, Date(1, 6, 2022), [&](CAsset& asset) {
+            asset.SetAdditionalFlags(AssetOption::SuperDeduction);
+            asset.SetPrice(c.cost);
+            asset.SetDisposal_date(c.sold);
+            asset.SetDisposal_value(c.proceeds);
+        });
+        const bool soldLater = c.sold > end;
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetAdd_value(c.cost);
+            record.SetAdd_ctap1(c.cost);
+            record.SetWda(c.cost * c.claimed);
+            record.SetWda_ctap1(c.cost * c.claimed);
+            record.SetDisp_flag(soldLater ? '\0' : 'Y');
+            record.SetDisp(soldLater ? 0 : c.proceeds);
+        });
+        StoreAssetPeriod(laterPeriod, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetWdv_bf(c.cost - c.cost * c.claimed);
+            record.SetDisp_flag(soldLater ? 'Y' : '\0');
+            record.SetDisp(soldLater ? c.proceeds : 0);
+        });
+        for (const long p : {period, laterPeriod}) Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, p);
+
+        const auto record = Broker::GetAssetPeriodCollection(client, kChart, soldLater ? laterPeriod : period)
+                                ->GetAssetPeriod(kPlant, 1);
+        const CTAPNo ctap = c.sold < Date(1, 1, 2023) || soldLater ? CTAP_FIRST : CTAP_SECOND;
+        const auto dates =
+            Broker::GetCorpTaxAccountPeriodCollection(client, soldLater ? laterPeriod : period)->GetCTAP(ctap);
+        EXPECT_NEAR(record->GetSuperDeductionCharges(ctap), c.charge, 0.005);
+        EXPECT_NEAR(record->GetChargeOrAllowance(ctap), c.charge, 0.005);
+        EXPECT_NEAR(record->CalculateBalancingCharge(qdt_DATE_VALUE(dates->GetStartDate()),
+                                                     qdt_DATE_VALUE(dates->GetEndDate())),
+                    c.charge, 0.005);
+        EXPECT_EQ(record->GetSuperDeductionAllow(ctap), 0);
+        EXPECT_EQ(record->GetOtherCharges(ctap), 0);
+        if (ctap == CTAP_SECOND) {
+            EXPECT_DOUBLE_EQ(record->GetSuperDeductionAllow(CTAP_FIRST), c.cost * c.claimed);
+        }
+    }
 }
 
 TEST_F(AssetPeriodTest, TheRateOfWritingDown) {

@@ -3,6 +3,7 @@
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/LegislationDates.h>
+#include <taxation/platform/Amounts.h>
 
 // Shorthand for the questions that the rules of capital allowances keep asking of the law.
 
@@ -14,6 +15,12 @@ inline counted_ptr<CBusinessTaxLegislation> Law() {
 
 inline qdt_DATE_VALUE LawDate(DateId id) {
     return CBusinessTaxLegislationDates::GetDate(id);
+}
+
+/// A disposal value counts for no more than the cost (CAA 2001 s62). A cost of 0 is one that was not entered,
+/// and limits nothing.
+inline double LimitedToCost(double disposalValue, double cost) {
+    return nqdoubcmp(cost, disposalValue) > 0 || IsZero(cost) ? disposalValue : cost;
 }
 
 constexpr bool IsCompanyOrOther(int companyType) {
