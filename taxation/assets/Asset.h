@@ -203,7 +203,8 @@ public:
     bool GetWasAssetClaimedAt100PercentInPreviousPeriod(const KOMA_INT_REF& client, long periodRecNo, bool flag,
                                                         int companyType, BusinessSize size) const;
 
-    /// Whether the asset's date or flags leave room for a first-year allowance.
+    /// Whether the asset's flags, or its date by the law of the business's tax, leave room for a first-year
+    /// allowance.
     bool RequiresFYARateCalculation() const;
 
     /// By the additional flags alone; `IsRate100` also looks at `FYA100Flag`.

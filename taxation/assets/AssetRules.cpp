@@ -187,11 +187,14 @@ bool CAsset::GetWasAssetClaimedAt100PercentInPreviousPeriod(const KOMA_INT_REF& 
     });
 }
 
+// The first-year allowances before the AIA began, and the 40% of 2009 on what the AIA left, end on
+// different days within corporation tax and within income tax.
 bool CAsset::RequiresFYARateCalculation() const {
-    if (m_Purchase_date < LawDate(CA2008LTDSTARTDATE)) return true;
+    if (m_Purchase_date < Broker::GetAIALimitCalculation()->GetAIALegislationStartDate(m_companyType)) return true;
     if (m_FYA100Flag == kFlagSet || Has(kOptionsWithFYARate)) return true;
     return m_Do_Not_Apply_AIA == kFlagSet &&
-           GetWasAssetPurchasedInPeriod(LawDate(CA2009LTDSTARTDATE), LawDate(CA2009LTDENDDATE) - 1);
+           GetWasAssetPurchasedInPeriod(Law()->GetAIAAdditions40PercentLegislationStartDate(m_companyType),
+                                        Law()->GetAIAAdditions40PercentLegislationEndDate(m_companyType));
 }
 
 bool CAsset::IsFYA100Asset() const {

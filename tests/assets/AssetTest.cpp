@@ -201,5 +201,43 @@ TEST_F(AssetTest, FirstYearAllowances) {
     EXPECT_FALSE(claimedBefore(earlierPeriod));
 }
 
+TEST_F(AssetTest, ARateIsNeededOnEveryDayThatTheClientsTaxGivesOne) {
+    // A small business had 50% until the AIA began, on 1 April 2008 for companies and 6 April 2008 within
+    // income tax. Expenditure that the AIA left had 40% from 1 April 2009 to 31 March 2010 for companies, and
+    // from 6 April 2009 to 5 April 2010 within income tax, both last days included.
+    const auto years = CBrokerAccountPeriod::Create(1, Day(1, 1, 2008), Day(31, 12, 2010), false);
+    const auto law = Broker::GetBusinessTaxLegislation();
+    constexpr int company = CompanyType::LimitedCompany, soleTrader = CompanyType::SoleTrade;
+    const struct {
+        const char* name;
+        int companyType;
+        qdt_DATE_VALUE bought;
+        double rate;
+    } cases[] = {
+        {"company, before the AIA", company, Date(31, 3, 2008), 50},
+        {"company, the AIA's first day", company, Date(1, 4, 2008), 0},
+        {"company, the day before 40%", company, Date(31, 3, 2009), 0},
+        {"company, the first day of 40%", company, Date(1, 4, 2009), 40},
+        {"company, the last day of 40%", company, Date(31, 3, 2010), 40},
+        {"company, the day after", company, Date(1, 4, 2010), 0},
+        {"sole trader, before the AIA", soleTrader, Date(5, 4, 2008), 50},
+        {"sole trader, the AIA's first day", soleTrader, Date(6, 4, 2008), 0},
+        {"sole trader, the day before 40%", soleTrader, Date(5, 4, 2009), 0},
+        {"sole trader, the first day of 40%", soleTrader, Date(6, 4, 2009), 40},
+        {"sole trader, a company's last day", soleTrader, Date(31, 3, 2010), 40},
+        {"sole trader, the last day of 40%", soleTrader, Date(5, 4, 2010), 40},
+        {"sole trader, the day after", soleTrader, Date(6, 4, 2010), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto asset = CAsset::Create(c.companyType, client);
+        asset->SetGroup(kPlant);
+        asset->SetPurchase_date(c.bought);
+        asset->SetDo_Not_Apply_AIA('Y');
+        EXPECT_EQ(law->GetFYARate(asset, years, false, c.companyType, BUSINESS_SIZE_SMALL), c.rate);
+        EXPECT_EQ(asset->RequiresFYARateCalculation(), c.rate > 0);
+    }
+}
+
 }  // namespace
 }  // namespace Dovu::BusinessRules::Taxation
