@@ -103,6 +103,9 @@ constexpr AssetCheckBox kDisabledAtFirst[] = {FYA50, SuperDeduction, PlantAndMac
 
 }  // namespace
 
+Properties::CCapitalAllowancesAssetProperties()
+    : m_ElectricChargePointEndDate(LawDate(BTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END)) {}
+
 counted_ptr<Properties> Properties::Create() {
     return counted_ptr(new Properties);
 }
@@ -127,8 +130,11 @@ void Properties::LoadDates(bool company) {
     m_CA2009StartDate = LawDate(company ? CA2009LTDSTARTDATE : CA2009TRADESSTARTDATE);
     m_CA2009EndDate = LawDate(company ? CA2009LTDENDDATE : CA2009TRADESENDDATE);
     m_CA2014StartDate = LawDate(company ? CA2014LTDSTARTDATE : CA2014TRADESSTARTDATE);
-    m_ZeroEmissionGoodsVehicleStartDate = LawDate(company ? CA2010LTDSTARTDATE : CA2016TRADESSTARTDATE);
-    m_ZeroEmissionGoodsVehicleEndDate = LawDate(CAZEROEMISSIONSGOODSVEHICLEENDDATE);
+    m_ZeroEmissionGoodsVehicleStartDate = LawDate(company ? CA2010LTDSTARTDATE : CA2010TRADESSTARTDATE);
+    m_ZeroEmissionGoodsVehicleEndDate =
+        LawDate(company ? CAZEROEMISSIONSGOODSVEHICLEENDDATE : CAZEROEMISSIONSGOODSVEHICLETRADESENDDATE);
+    m_ElectricChargePointEndDate =
+        LawDate(company ? BTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END : TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END);
 }
 
 bool Properties::IsAnyChecked(const std::vector<AssetCheckBox>& boxes) {
@@ -228,7 +234,7 @@ void Properties::SetCAFYA100State() {
 }
 
 void Properties::SetCAElectricChargePointState(const qdt_DATE_VALUE& purchased) {
-    const bool shown = purchased < LawDate(BTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END);
+    const bool shown = purchased < m_ElectricChargePointEndDate;
     Box(ElectricChargePoint).SetVisible(shown);
     if (shown) ApplyRule(ElectricChargePoint, purchased >= LawDate(BTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_DATE));
 }

@@ -128,7 +128,7 @@ public:
     bool Persist() override { return false; }
 
 private:
-    CCapitalAllowancesAssetProperties() = default;
+    CCapitalAllowancesAssetProperties();
 
     CACheckBoxState& Box(AssetCheckBox box) { return m_boxes[static_cast<std::size_t>(box)]; }
 
@@ -148,6 +148,8 @@ private:
     qdt_DATE_VALUE m_CA2014StartDate;
     qdt_DATE_VALUE m_ZeroEmissionGoodsVehicleStartDate;
     qdt_DATE_VALUE m_ZeroEmissionGoodsVehicleEndDate;
+    /// The first day without the allowance: a company's until `InitCACheckBoxesState` takes the business's.
+    qdt_DATE_VALUE m_ElectricChargePointEndDate;
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -69,6 +69,39 @@ TEST_F(CheckBoxTest, EachBoxIsOfferedBetweenItsDates) {
     }
 }
 
+TEST_F(CheckBoxTest, WithinIncomeTaxTheVehicleAndChargePointAllowancesRunToFiveApril) {
+    // Zero-emission goods vehicles from 6 April 2010 to 5 April 2025, and charge points from 23 November 2016
+    // to 5 April 2025; a company's windows, which end on 31 March, are in the table above.
+    boxes->InitCACheckBoxesState(CompanyType::SoleTrade, true);
+    const struct {
+        Boxes::CACheckBoxState& box;
+        qdt_DATE_VALUE bought;
+        const char* state;
+    } cases[] = {
+        {boxes->GetCBZeroEmissionGoodsVehicle(), Date(5, 4, 2010), "V--"},
+        {boxes->GetCBZeroEmissionGoodsVehicle(), Date(6, 4, 2010), "VE-"},
+        {boxes->GetCBZeroEmissionGoodsVehicle(), Date(5, 4, 2016), "VE-"},
+        {boxes->GetCBZeroEmissionGoodsVehicle(), Date(1, 4, 2025), "VE-"},
+        {boxes->GetCBZeroEmissionGoodsVehicle(), Date(5, 4, 2025), "VE-"},
+        {boxes->GetCBZeroEmissionGoodsVehicle(), Date(6, 4, 2025), "V--"},
+        {boxes->GetCBElectricChargePoint(), Date(22, 11, 2016), "V--"},
+        {boxes->GetCBElectricChargePoint(), Date(23, 11, 2016), "VE-"},
+        {boxes->GetCBElectricChargePoint(), Date(1, 4, 2025), "VE-"},
+        {boxes->GetCBElectricChargePoint(), Date(5, 4, 2025), "VE-"},
+        {boxes->GetCBElectricChargePoint(), Date(6, 4, 2025), "-E-"},
+    };
+    for (const auto& c : cases) {
+        Apply(c.bought, kPlant, CompanyType::SoleTrade);
+        EXPECT_EQ(StateOf(c.box), c.state) << "row " << &c - cases;
+    }
+
+    // A company's windows come back with a company's dates.
+    boxes->InitCACheckBoxesState(CompanyType::LimitedCompany, true);
+    Apply(Date(1, 4, 2025));
+    EXPECT_EQ(StateOf(boxes->GetCBZeroEmissionGoodsVehicle()), "V--");
+    EXPECT_EQ(StateOf(boxes->GetCBElectricChargePoint()), "-E-");
+}
+
 TEST_F(CheckBoxTest, OneAllowanceShutsOutTheOthersAndTheAIA) {
     boxes->GetCBEnvironmentallyFriendly().Check();
     boxes->GetCBResearchAndDevelopment().Check();
