@@ -4,11 +4,23 @@
 #include <taxation/loans/detail/S455Terms.h>
 #include <taxation/platform/Amounts.h>
 
+#include <algorithm>
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
 constexpr bool IsPart(LoanTotalType type) {
     return LOAN_TOTAL_WHOLE <= type && type <= LOAN_TOTAL_POST_SPLIT;
+}
+
+// Nothing lent below 0 is a loan to a participator, and nothing repaid or released below 0 is a repayment:
+// such an amount counts as 0, so that neither the tax nor a relief is ever below 0.
+double Counted(double amount) {
+    return std::max(amount, 0.0);
+}
+
+CCorpLoanRepayment Counted(const CCorpLoanRepayment& repayment) {
+    return {Counted(repayment.GetRepaid()), Counted(repayment.GetReleased()), repayment.GetDate()};
 }
 
 }  // namespace
@@ -25,9 +37,10 @@ void CCorpLoanTotals::SetupTaxDetails(KOMA_INT_REF client, long periodRecNo, CTA
 }
 
 void CCorpLoanTotals::AddLine(const CCorpLoanParticipant& line) {
-    const auto add = [this](LoanTotalType type, const LoanAmount& outstanding, const CCorpLoanRepayment& within,
-                            const CCorpLoanRepayment& after) {
-        m_LoanOutstanding[type] += outstanding.GetValue();
+    const auto add = [this](LoanTotalType type, const LoanAmount& outstanding, const CCorpLoanRepayment& lineWithin,
+                            const CCorpLoanRepayment& lineAfter) {
+        const CCorpLoanRepayment within = Counted(lineWithin), after = Counted(lineAfter);
+        m_LoanOutstanding[type] += Counted(outstanding.GetValue());
         m_RepaidWithin9Months[type] += within.GetRepaid();
         m_ReleasedWithin9Months[type] += within.GetReleased();
         m_RepaymentWithin9Months[type] += within.GetTotal();

@@ -53,6 +53,8 @@ public:
     /// Gives new totals the rates and the split of a CTAP. Without it there is no tax.
     void SetupTaxDetails(KOMA_INT_REF client, long periodRecNo, CTAPNo ctap);
 
+    /// A loan, a repayment or a release below 0 counts as 0. The amounts brought and carried forward are added
+    /// as they stand.
     void AddLine(const CCorpLoanParticipant& line);
 
     /// Adds the amounts; the rates and the split stay those of the left side.
@@ -78,7 +80,7 @@ public:
     double GetTaxBeforeRelief(LoanTotalType type) const { return CalcTax(m_LoanOutstanding, type); }
     double GetReliefWithin9Months(LoanTotalType type) const { return CalcTax(m_RepaymentWithin9Months, type); }
     double GetReliefAfter9Months(LoanTotalType type) const { return CalcTax(m_RepaymentAfter9Months, type); }
-    /// Negative when the reliefs exceed the tax.
+    /// Negative when the reliefs for earlier loans exceed the tax.
     double GetTaxDue(LoanTotalType type) const;
     bool HasReliefAfter9Months() const;
 

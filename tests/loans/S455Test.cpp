@@ -102,6 +102,34 @@ TEST_F(S455Test, AnUnsplitCTAPIgnoresPreSplitAmountsAndMayOweANegativeTax) {
     EXPECT_EQ(Participants()->GetItem(0)->GetLoanOutstandingPreSplit(), LoanAmount());
 }
 
+TEST_F(S455Test, ALoanOrARepaymentBelowZeroCountsAsZero) {
+    const struct {
+        const char* name;
+        double lent;
+        CCorpLoanRepayment within;
+        double tax, relief, taxDue;
+    } cases[] = {
+        {"a loan of -5,000 owes nothing", -5'000, {}, 0, 0, 0},
+        {"a repayment of -2,000 gives no relief", 1'000, {-2'000, 0, 0}, 337.50, 0, 337.50},
+        {"a release of -1,000 takes nothing from what was repaid", 1'000, {3'000, -1'000, 0}, 337.50, 1'012.50, -675},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(Page()->EnsurePopulated(true));
+        Lend("Ames", row.lent)->SetRepaymentWithin9Months(row.within);
+        const CCorpLoanTotals totals = Page()->GetCorpLoansTotals();
+        EXPECT_EQ(totals.GetTaxBeforeRelief(LOAN_TOTAL_WHOLE), row.tax);
+        EXPECT_EQ(totals.GetReliefWithin9Months(LOAN_TOTAL_WHOLE), row.relief);
+        EXPECT_EQ(totals.GetTaxDue(LOAN_TOTAL_WHOLE), row.taxDue);
+    }
+
+    // In a split CTAP each part counts on its own: -10,000 before the change takes nothing from 20,000 after it.
+    StartCompany(Day(1, 1, 2016), Day(31, 12, 2016));
+    const auto line = Lend("Ames", 20'000);
+    line->SetLoanOutstandingPreSplit(-10'000);
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 6'500);
+}
+
 TEST_F(S455Test, ThePageIsRequiredForALoanAReleaseOrAnOverwrittenTotal) {
     const struct {
         const char* name;
