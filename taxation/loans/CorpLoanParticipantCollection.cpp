@@ -29,16 +29,21 @@ counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::GetItemWithRef
 }
 
 // A participant may have several lines. What they carry forward is brought forward as one sum, to the
-// participant's first line here.
+// participant's first line here; the participant's other lines here bring forward nothing, so that the debt
+// is counted once.
 void CCorpLoanParticipantCollection::BringForwardFirstStage(counted_ptr<CCorpLoanParticipantCollection> previous,
                                                             bool reset) {
     if (!previous) return;
     std::set<KOMA_INT_REF> broughtForward;
     for (const Handle& earlier : *previous) {
-        if (!CanBeBroughtForward(earlier) || !broughtForward.insert(earlier->GetParticipantRef()).second) continue;
-        const double carriedForward = previous->GetCarriedForwardOf(earlier->GetParticipantRef());
-        if (const Handle line = AddNewBringForwardItem(earlier, carriedForward)) {
-            GiveBroughtForward(*line, carriedForward, reset);
+        if (!CanBeBroughtForward(earlier)) continue;
+        const KOMA_INT_REF participant = earlier->GetParticipantRef();
+        if (!broughtForward.insert(participant).second) continue;
+        const double carriedForward = previous->GetCarriedForwardOf(participant);
+        const Handle first = AddNewBringForwardItem(earlier, carriedForward);
+        for (const Handle& line : *this) {
+            if (line->GetParticipantRef() != participant) continue;
+            GiveBroughtForward(*line, line == first ? carriedForward : 0, reset);
         }
     }
 }

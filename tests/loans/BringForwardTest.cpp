@@ -97,12 +97,13 @@ TEST_F(BringForwardTest, LinesForOneParticipantBringForwardTheirSum) {
     const struct {
         const char* name;
         double first, second;
-        bool entered;
+        int linesEntered;
         std::vector<double> broughtForward;
     } cases[] = {
-        {"100 and 200 give a line of 300", 100, 200, false, {300}},
-        {"the line entered takes 300", 100, 200, true, {300}},
-        {"lent 100 and repaid 100 give no line", 100, -100, false, {}},
+        {"100 and 200 give a line of 300", 100, 200, 0, {300}},
+        {"the line entered takes 300", 100, 200, 1, {300}},
+        {"of two lines entered, the first takes 300 and the other none of it", 100, 200, 2, {300, 0}},
+        {"lent 100 and repaid 100 give no line", 100, -100, 0, {}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -113,7 +114,11 @@ TEST_F(BringForwardTest, LinesForOneParticipantBringForwardTheirSum) {
             line->SetLoanOutstanding(amount);
         }
         const auto next = CreateCorpLoanParticipantCollection(client, period, CTAP_SECOND);
-        if (row.entered) next->AddNewItem(trust)->SetBroughtForward(77);
+        for (int entered = 0; entered < row.linesEntered; ++entered) {
+            const auto line = next->AddNewItem();
+            line->SetParticipantRef(trust);
+            line->SetBroughtForward(77);
+        }
         next->BringForward(previous, false);
         std::vector<double> broughtForward;
         for (const auto& line : *next) broughtForward.push_back(line->GetBroughtForward().GetValue());
