@@ -54,6 +54,10 @@ public:
     /// data directory last changed: its key belongs to another practice's client.
     bool EnsurePersisted();
 
+    /// Makes the object belong to the practice of `source`, which it was made from: its key names a client of
+    /// that practice, so it is refused after a change of data directory as `source` is.
+    void TakePracticeOf(const CBusinessObjectBase& source) { m_practice = source.m_practice; }
+
 protected:
     CBusinessObjectBase();
     CBusinessObjectBase(const CBusinessObjectBase&) = default;

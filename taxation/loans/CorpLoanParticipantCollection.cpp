@@ -8,6 +8,7 @@ namespace Dovu::BusinessRules::Taxation {
 
 counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewItem() {
     const Handle line = CreateCorpLoanParticipant(GetClient(), GetPeriodRecNo(), GetCTAPNo(), GetNewSequenceNo());
+    line->TakePracticeOf(*this);
     Add(line);
     return line;
 }

@@ -19,6 +19,8 @@ class DOVU_API CCorpLoanParticipantCollection
 public:
     using CCorpLoanLines::CCorpLoanLines;
 
+    /// The line belongs to the collection's practice, and is refused as the collection is once the data
+    /// directory has changed.
     Handle AddNewItem();
     /// A new line with the client's name; an empty handle when the client has a line already.
     Handle AddNewItem(const KOMA_INT_REF& reference);

@@ -89,6 +89,27 @@ TEST_F(LoanStorageTest, ARefusedWriteOrDeleteUndoesTheSaveAndASecondAttemptCompl
     }
 }
 
+// The next practice numbers its clients and periods from the start again, so its first client has this one's
+// numbers. A line added to a page of this practice belongs to this practice's client.
+TEST_F(LoanStorageTest, ALineAddedToAPageHeldAcrossAChangeOfPracticeIsNotSavedIntoTheNewOne) {
+    const auto held = Participants();
+    SetDataDirectory(DataDirectory() / "next practice");
+    StartCompany(Day(1, 1, 2023), Day(31, 12, 2023));
+    ASSERT_EQ(held->GetClient(), client);
+    ASSERT_EQ(held->GetPeriodRecNo(), period);
+
+    const auto line = held->AddNewItem();
+    line->SetLoanOutstanding(50'000);
+    EXPECT_FALSE(line->EnsurePersisted());
+    Participants()->Add(line);
+    EXPECT_FALSE(Loans()->EnsurePersisted());
+    const auto refused = testing::Field(&ErrorReport::message, testing::HasSubstr("data directory"));
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(refused, refused));
+    const auto stored = CreateCorpLoanParticipantCollection(client, period, CTAP_FIRST);
+    ASSERT_TRUE(stored->EnsurePopulated());
+    EXPECT_EQ(stored->GetNumberOfItems(), 0u);
+}
+
 TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
     Lend("A", 100);
     ASSERT_TRUE(Loans()->EnsurePersisted());

@@ -1,4 +1,5 @@
 using System;
+using System.IO;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
 using NUnit.Framework;
 using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
@@ -121,6 +122,32 @@ namespace Dovu.Tests
             Assert.IsTrue(register.Persist());
             AssertFilled(Register().GetAsset(0), 0, "", "");
             Assert.IsFalse(Register().HasImportedAssets());
+        }
+
+        // The next practice numbers its clients from the start again, so its first client has the number and the
+        // chart of the first practice's. An asset made from one of the first practice's belongs to that client.
+        [Test]
+        public void AnAssetMadeFromOneOfAnotherPracticeIsNotStoredInTheNewOne()
+        {
+            try
+            {
+                MoveToPractice(Path.Combine(DataDirectory, "first practice"));
+                Assert.IsTrue(FilledAsset().Persist());
+                CAsset held = Register().GetAsset(0);
+                int firstCompany = Company.InternalId;
+
+                MoveToPractice(Path.Combine(DataDirectory, "next practice"));
+                Assert.AreEqual(firstCompany, Company.InternalId);
+                using (CAsset created = Bridge.CreateAsset(held))
+                {
+                    Assert.IsFalse(created.Persist());
+                }
+                Assert.AreEqual(0, Register().GetNumberOfAssets());
+            }
+            finally
+            {
+                SetDataDirectory(DataDirectory);
+            }
         }
 
         [Test]

@@ -4,6 +4,8 @@ using System.Diagnostics;
 using System.IO;
 using System.Linq;
 using System.Reflection;
+using System.Runtime.InteropServices;
+using System.Text;
 using System.Threading.Tasks;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
 using Dovu.DataAccess.TaxationData;
@@ -33,18 +35,30 @@ namespace Dovu.Tests
         private static string Clients { get; set; }
 
         [SetUp]
-        public void AddClients()
-        {
-            Environment.SetEnvironmentVariable(DataDirectoryVariable, DataDirectory);
-            Clients = Run(Path.Combine(Path.GetDirectoryName(Program), "add_clients"), "", out string errors).Trim();
-            TakeClients(Clients.Split());
-        }
+        public void AddClients() => AddClientsTo(DataDirectory);
 
         [TestFixtureTearDown]
         public void RemoveDataDirectory() => Directory.Delete(DataDirectory, recursive: true);
 
         protected static DateTime Date(int day, int month, int year) => new DateTime(year, month, day);
         protected static int Day(int day, int month, int year) => (Date(day, month, year) - Date(31, 12, 1899)).Days;
+
+        /// <summary>
+        /// Has the native part of the host set another data directory, which a new practice's clients then fill as
+        /// they fill each test's; so the first of them has the number 1 in a directory that was empty.
+        /// </summary>
+        protected static void MoveToPractice(string directory)
+        {
+            AddClientsTo(directory);
+            SetDataDirectory(directory);
+        }
+
+        /// <summary>Has the native part of the host set the data directory.</summary>
+        protected static void SetDataDirectory(string directory) =>
+            native_host_SetDataDirectory(Encoding.UTF8.GetBytes(directory + "\0"));
+
+        [DllImport("libnative_host")]
+        private static extern void native_host_SetDataDirectory(byte[] utf8);
 
         protected static CAssetCollection Import(string csv, KOMAIntRef client = null) =>
             Bridge.GetAssetCollectionFromCSV(client ?? Company, Start, End, csv, out var errors, out var headers);
@@ -81,6 +95,13 @@ namespace Dovu.Tests
         {
             TakeClients(args.Skip(2).ToArray());
             Type.GetType(args[0]).GetMethod(args[1], BindingFlags.Static | BindingFlags.NonPublic).Invoke(null, null);
+        }
+
+        private static void AddClientsTo(string directory)
+        {
+            Environment.SetEnvironmentVariable(DataDirectoryVariable, directory);
+            Clients = Run(Path.Combine(Path.GetDirectoryName(Program), "add_clients"), "", out string errors).Trim();
+            TakeClients(Clients.Split());
         }
 
         private static void TakeClients(string[] numbers)

@@ -57,6 +57,7 @@ DOVU_ENTRY(Share*, Asset_CreateFrom, const Share* source) {
     return Guarded([&] {
         const Asset& from = Object<Asset>(source);
         const auto asset = Asset::Create(from.GetCompanyType(), from.GetClient());
+        asset->TakePracticeOf(from);
         asset->SetAssetNo(from.GetAssetNo());
         asset->SetGroup(from.GetGroup());
         asset->SetDesc1(from.GetDesc1());
