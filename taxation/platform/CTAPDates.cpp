@@ -89,17 +89,13 @@ qper_BAP PeriodEndingOn(long client, long end) {
     return period.period_end_date() == end ? period : qper_BAP();
 }
 
-bool IsInCalendar(long date) {
-    return qdt_DATE_VALUE(date).year() != 0;
-}
-
 }  // namespace
 
 const ZUNE_CTAP_DATA* zune080_get_ctap_dates(const KOMA_INT_REF* client, long periodEnd, long periodStart) {
     if (!client) return nullptr;
     const qper_BAP stored = PeriodEndingOn(client->InternalId(), periodEnd);
     const DateRange period{periodStart == 0 && stored.is_valid() ? StartOfPeriod(stored) : periodStart, periodEnd};
-    if (!IsInCalendar(period.start) || !IsInCalendar(period.end) || period.end < period.start) return nullptr;
+    if (!IsCalendarDay(period.start) || !IsCalendarDay(period.end) || period.end < period.start) return nullptr;
 
     const BusinessDates business = ReadBusinessDates(client->InternalId());
     const std::vector<DateRange> ctaps = Divide(period, business);

@@ -13,11 +13,10 @@
 namespace Dovu::Platform {
 namespace {
 
-constexpr long kLastDayNumber = qb_builddate(31, 12, kLastCalendarYear);
 constexpr long kFirstTwoDigitYearOfLastCentury = 50;
 
 CalendarDate Split(long dayNumber) {
-    if (dayNumber < 1 || dayNumber > kLastDayNumber) return {};
+    if (!IsCalendarDay(dayNumber)) return {};
     const std::chrono::year_month_day date = kDayZero + std::chrono::days(dayNumber);
     return {static_cast<int>(date.year()), static_cast<char>(static_cast<unsigned>(date.day())),
             static_cast<char>(static_cast<unsigned>(date.month()))};

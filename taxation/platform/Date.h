@@ -31,6 +31,11 @@ constexpr long qb_builddate(long day, long month, long year) {
     return date.ok() ? static_cast<long>((std::chrono::sys_days(date) - kDayZero).count()) : 0;
 }
 
+/// Whether a day number is a date of the calendar; the empty date is not.
+constexpr bool IsCalendarDay(long dayNumber) {
+    return dayNumber >= 1 && dayNumber <= qb_builddate(31, 12, kLastCalendarYear);
+}
+
 /// Both take a day number apart.
 DOVU_API void qb_inttodate(long dayNumber, CalendarDate* date);
 DOVU_API void int_to_date(long dayNumber, CalendarDate* date);

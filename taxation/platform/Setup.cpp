@@ -1,3 +1,5 @@
+#include <taxation/platform/Date.h>
+#include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Setup.h>
 #include <taxation/platform/Transaction.h>
@@ -9,6 +11,8 @@
 #include <taxation/platform/records/PostingEntryRecords.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace Dovu::Platform {
 namespace {
@@ -62,6 +66,57 @@ long AddNewPostingEntry(long internalId, long periodRecNo) {
     });
 }
 
+/// Reports why a call stores nothing.
+void Refuse(const std::string& why) {
+    _exgen_error(0, why.c_str(), 0, "Setup", __LINE__);
+}
+
+std::string DateText(long date) {
+    return qdt_DATE_VALUE(date).string_value().str();
+}
+
+/// Why a business cannot have these dates; empty when it can. Each is the empty date or a day of the calendar.
+std::string FaultOfDates(const NewBusiness& business) {
+    const std::pair<const char*, long> dates[] = {
+        {"incorporated", business.incorporated},
+        {"began to trade", business.tradeBegun},
+        {"ceased to trade", business.tradeEnded},
+    };
+    for (const auto& [event, date] : dates) {
+        if (date != 0 && !IsCalendarDay(date)) {
+            return "a business cannot have " + std::string(event) + " on day " + std::to_string(date) +
+                   ", which is no date of the calendar";
+        }
+    }
+    return {};
+}
+
+/// Why the client cannot have a period that ends on `endDate`; empty when it can. Each period runs from the
+/// day after the one before it ends, and the first from incorporation, or else from the start of trade.
+std::string FaultOfPeriodEnd(long client, long endDate) {
+    const std::string ending = "a period of account of client " + std::to_string(client) + " cannot end on ";
+    if (!IsCalendarDay(endDate))
+        return ending + "day " + std::to_string(endDate) + ", which is no date of the calendar";
+
+    const BusinessDates dates = ReadBusinessDates(client);
+    const bool incorporated = dates.incorporated != 0;
+    const long firstDay = incorporated ? dates.incorporated : dates.tradeBegun;
+    if (endDate < firstDay) {
+        return ending + DateText(endDate) +
+               (incorporated ? ", before the business was incorporated on "
+                             : ", before the business began to trade on ") +
+               DateText(firstDay);
+    }
+
+    const auto id = static_cast<unsigned long>(client);
+    qper_BAP_FCB periods;
+    qper_BAP period;
+    for (bool found = periods.first_by_client(id, period); found; found = periods.next_by_client(id, period)) {
+        if (period.period_end_date() == endDate) return ending + DateText(endDate) + ", where another period ends";
+    }
+    return {};
+}
+
 bool ListClient(const FileLayout& layout, const KOMA_INT_REF& client) {
     if (client.InternalId() == 0) return false;
     return Save([&] {
@@ -74,6 +129,10 @@ bool ListClient(const FileLayout& layout, const KOMA_INT_REF& client) {
 }  // namespace
 
 KOMA_INT_REF AddBusiness(const NewBusiness& business) {
+    if (const std::string fault = FaultOfDates(business); !fault.empty()) {
+        Refuse(fault);
+        return {};
+    }
     return AddClient(ClientKind::Business, [&](long internalId) {
         CBusinessBaseDAO record;
         record.SetBusiness_no(internalId);
@@ -137,15 +196,25 @@ bool AddAccountProperty(const NewAccountProperty& property) {
 }
 
 long AddAccountPeriod(const KOMA_INT_REF& client, long endDate, int periodType) {
-    if (client.InternalId() == 0 || endDate <= 0) return 0;
-    return Detail::SaveNumbered("period", [&](long number) {
-        CAccountPeriodDAO period;
-        period.SetClient(client.InternalId());
-        period.SetEnd_date(endDate);
-        period.SetPeriod_recno(number);
-        period.SetPeriod_type(periodType);
-        return period.Update();
+    if (client.InternalId() == 0) return 0;
+    long number = 0;
+    // The periods are read under the save's lock, so that no other process adds one in between.
+    const bool saved = Save([&] {
+        if (const std::string fault = FaultOfPeriodEnd(client.InternalId(), endDate); !fault.empty()) {
+            Refuse(fault);
+            return false;
+        }
+        number = Detail::SaveNumbered("period", [&](long recordNumber) {
+            CAccountPeriodDAO period;
+            period.SetClient(client.InternalId());
+            period.SetEnd_date(endDate);
+            period.SetPeriod_recno(recordNumber);
+            period.SetPeriod_type(periodType);
+            return period.Update();
+        });
+        return number != 0;
     });
+    return saved ? number : 0;
 }
 
 long AddPostingEntry(const KOMA_INT_REF& client, long periodRecNo) {

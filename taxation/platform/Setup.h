@@ -15,9 +15,9 @@ namespace Dovu::Platform {
 struct NewBusiness {
     std::string name{};
     short companyType = CompanyType::LimitedCompany;
-    short base = 0;       ///< 2, 3 and 4 are not resident in the UK.
-    std::string chart{};  ///< Empty: the client has no chart.
-    long incorporated = 0, tradeBegun = 0, tradeEnded = 0;
+    short base = 0;                                         ///< 2, 3 and 4 are not resident in the UK.
+    std::string chart{};                                    ///< Empty: the client has no chart.
+    long incorporated = 0, tradeBegun = 0, tradeEnded = 0;  ///< Each is 0 or a day of the calendar.
 };
 
 DOVU_API KOMA_INT_REF AddBusiness(const NewBusiness& business);
@@ -73,7 +73,9 @@ struct NewAccountProperty {
 /// Replaces the word of an entry that is there already.
 DOVU_API bool AddAccountProperty(const NewAccountProperty& property);
 
-/// Returns the period's record number, which is unique across all clients.
+/// Returns the period's record number, which is unique across all clients. The end is a day of the calendar,
+/// not before the business was incorporated (or, if it has no such date, began to trade), and not that of
+/// another period of the client.
 DOVU_API long AddAccountPeriod(const KOMA_INT_REF& client, long endDate, int periodType = kAnnualPeriod);
 
 /// Marks a period as posted: gives it a posting entry and, if the client has a chart, the business-tax entry

@@ -56,6 +56,46 @@ TEST_F(AccountPeriodsTest, ThereAreNoneWhileTheTradingDatesCannotBeRead) {
     EXPECT_EQ(Broker::GetAccountPeriods(client)->GetAccountPeriod(first)->GetStartDate(), Day(1, 3, 2020));
 }
 
+// A period runs from the day after the one before it ends, and the first from incorporation or the start of trade.
+TEST_F(AccountPeriodsTest, AnImpossiblePeriodIsRefusedWithAReportAndStoresNothing) {
+    const KOMA_INT_REF incorporated = AddBusiness({.incorporated = Day(1, 6, 2020), .tradeBegun = Day(1, 3, 2020)});
+    const struct {
+        const char* name;
+        KOMA_INT_REF client;
+        long end;
+    } cases[] = {
+        {"ends the day before trade began", client, Day(29, 2, 2020)},
+        {"ends the day before incorporation, though trade began earlier", incorporated, Day(31, 5, 2020)},
+        {"ends the day after the calendar", client, Day(31, 12, 9999) + 1},
+        {"ends on no day", client, -1},
+        {"ends with another annual period", client, Day(31, 12, 2021)},
+        {"ends with the interim period", client, Day(30, 6, 2021)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(AddAccountPeriod(row.client, row.end), 0);
+        EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(&ErrorReport::source, "Setup")));
+    }
+    EXPECT_EQ(Broker::GetAccountPeriodsAll(client)->Size(), 3);
+    EXPECT_EQ(Broker::GetAccountPeriodsAll(incorporated)->Size(), 0);
+
+    EXPECT_EQ(AddAccountPeriod(incorporated, Day(1, 6, 2020)), first + 1) << "a period of the day of incorporation";
+    EXPECT_EQ(AddAccountPeriod(client, Day(31, 12, 9999)), first + 2) << "a period to the last day of the calendar";
+}
+
+TEST_F(AccountPeriodsTest, ABusinessWithADateOutsideTheCalendarIsRefusedWithAReport) {
+    const NewBusiness cases[] = {
+        {.incorporated = -1},
+        {.tradeBegun = Day(31, 12, 9999) + 1},
+        {.tradeEnded = -5},
+    };
+    for (const NewBusiness& business : cases) {
+        EXPECT_EQ(AddBusiness(business), KOMA_INT_REF());
+        EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(&ErrorReport::source, "Setup")));
+    }
+    EXPECT_EQ(AddBusiness({}).InternalId(), client.InternalId() + 1) << "no number was taken";
+}
+
 TEST_F(AccountPeriodsTest, Lookups) {
     const auto periods = Broker::GetAccountPeriods(client);
     EXPECT_EQ(periods->GetAccountPeriodByDate(Day(31, 12, 2020))->GetPeriodRecNo(), first);
