@@ -138,6 +138,11 @@ counted_ptr<CAssetCollection> CAssetImportExport::GetAssetCollectionFromCSV(cons
     }
 
     ReadHeader(header);
+    // Such as a file in UTF-16, or no text at all: its lines would become blank assets.
+    if (std::ranges::all_of(m_places, [](long place) { return place == kNoColumn; })) {
+        m_errors += "Error: The first line names no column, so nothing was imported.\r\n";
+        return imported;
+    }
     for (long line = 1; !scanner.AtEnd(); ++line) {
         auto [cells, unclosed] = scanner.NextLine();
         const auto asset = NewImportedAsset(companyType, client);

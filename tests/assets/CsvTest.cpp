@@ -170,6 +170,30 @@ TEST_F(CsvTest, AFileInUtf8IsTakenIntoWindows1252AndItsByteOrderMarkIsSkipped) {
               "5");
 }
 
+// Read as Windows-1252, such a file's first line holds no header that names a column, and each of its lines
+// would become a blank asset in group 0.
+TEST_F(CsvTest, AFileWhoseFirstLineNamesNoColumnGivesNoAssetsAndSaysSo) {
+    const auto utf16 = [](std::string_view text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char c : text) bytes.append({c, '\0'});
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"UTF-16 with its byte-order mark", utf16("Group,Description\r\n523,Lathe\r\n523,Press\r\n")},
+        {"binary junk", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\n\x01\x02", 18)},
+        {"headers that name nothing", "Colour,Size\nred,large\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Import(row.text)->GetNumberOfAssets(), 0);
+        EXPECT_EQ(importer->GetErrorString(), "Error: The first line names no column, so nothing was imported.\r\n");
+    }
+    EXPECT_EQ(importer->GetInvalidHeadersString(), "Colour, Size");
+}
+
 TEST_F(CsvTest, OfTwoImportsNumberedFromTheSameRegisterTheSecondIsRefusedAndNeverReplacesTheFirst) {
     const auto lathe = Import("Group,Description\n523,Lathe\n");
     const auto press = Import("Group,Description\n526,Drill\n523,Press\n");
