@@ -9,7 +9,9 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
     /// <remarks>
     /// A date that is an <c>int</c> is a day number: 1 January 1900 is 1. Both ends belong to a period, and rates
     /// are fractions. A null client gives null or false, except that the members for fixed assets raise
-    /// <see cref="NullReferenceException"/>. The data directory is the one that DOVU_DATA_DIR names.
+    /// <see cref="NullReferenceException"/>. A text that holds U+0000 raises <see cref="ArgumentException"/>, here
+    /// and in every class of the assembly, and changes nothing. The data directory is the one that DOVU_DATA_DIR
+    /// names.
     /// </remarks>
     public class CTaxBusinessObjectBrokerBridge
     {

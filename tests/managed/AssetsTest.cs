@@ -196,6 +196,27 @@ namespace Dovu.Tests
             Assert.AreEqual(kept, asset.GetDescription());
         }
 
+        // Native text ends at U+0000, so that a name would be cut there, and an import would lose every row after it.
+        [Test]
+        public void ATextThatHoldsUPlus0000IsRefusedAndChangesNothing()
+        {
+            Assert.Throws<ArgumentException>(() => Import("Group,Description\n1,Lathe\0\n1,Press\n1,Drill"));
+            CAsset asset = NewAsset();
+            Assert.Throws<ArgumentException>(() => asset.SetDescription("Lathe\0 and press"));
+            Assert.AreEqual("Lathe", asset.GetDescription());
+        }
+
+        [Test]
+        public void AnImportWhoseFirstLineNamesNoColumnGivesNoAssetsAndSaysSo()
+        {
+            CAssetCollection imported = Bridge.GetAssetCollectionFromCSV(
+                Company, Start, End, "\u2030PNG\r\n\u001a\n\u00ff\u00fe\r\n", out string errors, out string headers);
+            Assert.AreEqual(0, imported.GetNumberOfAssets());
+            Assert.AreEqual("Error: The first line names no column, so nothing was imported.\r\n", errors);
+            Assert.IsTrue(imported.Persist());
+            Assert.AreEqual(0, Register().GetNumberOfAssets());
+        }
+
         [TestCase("4000/0", "4000")]
         [TestCase("0/3", "")]
         [TestCase(null, "")]

@@ -50,7 +50,17 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         public static KOMA_INT_REF ToNative(KOMAIntRef client) => new KOMA_INT_REF(client);
 
         /// <summary>Null is the empty text.</summary>
-        public static byte[] marshal_to_std_string(string source) => Windows1252.Encode(source ?? "");
+        /// <exception cref="ArgumentException">The text holds U+0000, at which the native library's text ends.
+        /// </exception>
+        public static byte[] marshal_to_std_string(string source)
+        {
+            if (source != null && source.IndexOf('\0') >= 0)
+            {
+                throw new ArgumentException("The text holds the character U+0000, which the library cannot take.",
+                                            nameof(source));
+            }
+            return Windows1252.Encode(source ?? "");
+        }
 
         /// <summary>The day number of a boxed <see cref="DateTime"/>; 0, which is no date, before 1900.</summary>
         public static int marshal_to_DATE(ValueType boxedDate)
