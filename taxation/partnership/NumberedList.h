@@ -1,10 +1,12 @@
 #pragma once
 
 #include <taxation/partnership/PartnershipPage.h>
+#include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/Transaction.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,8 +14,9 @@ namespace Dovu::BusinessRules::Taxation {
 
 /// The numbered entries of one client and period, one for each stored `Record`. `List` derives from this.
 ///
-/// To add an entry, create it with `GetNextSequenceNo`, add it and save the list. A lookup that finds
-/// nothing gives an empty handle. Removing an entry deletes it from the store at once; the result is
+/// To add an entry, create it with `GetNextSequenceNo`, add it and save the list. An entry whose number
+/// the list holds already is not added, and is reported: both would be stored as one record. A lookup that
+/// finds nothing gives an empty handle. Removing an entry deletes it from the store at once; the result is
 /// false, and the list unchanged, when there is no such entry or the delete fails. If a save that
 /// encloses the removal is undone, the entry returns to the list as it does to the store.
 template <class List, class Entry, class Record>
@@ -70,6 +73,10 @@ protected:
 
     void Add(counted_ptr<Entry> entry) {
         if (!entry) return;
+        if (Find(entry->GetSequenceNo())) {
+            RefuseNumberHeld(entry->GetSequenceNo());
+            return;
+        }
         m_nextSequenceNo = std::max(m_nextSequenceNo, entry->GetSequenceNo() + 1);
         m_entries->push_back(std::move(entry));
     }
@@ -84,6 +91,14 @@ protected:
 
 private:
     using Handles = std::vector<counted_ptr<Entry>>;
+
+    void RefuseNumberHeld(long sequenceNo) const {
+        const std::string message = "an entry numbered " + std::to_string(sequenceNo) + " of client " +
+                                    std::to_string(GetClient().InternalId()) + " and period " +
+                                    std::to_string(GetPeriodRecNo()) +
+                                    " is not added: the list holds one with that number already";
+        _exgen_error(0, message.c_str(), 0, "NumberedList", __LINE__);
+    }
 
     /// Unless the host has since added another entry with its number.
     static void PutBack(Handles& entries, const counted_ptr<Entry>& entry) {

@@ -71,6 +71,31 @@ TEST_F(NumberedListsTest, EachNewEntryGetsANumberOfItsOwn) {
     EXPECT_FALSE(Disposals()->GetChargeableAsset(-1));
 }
 
+// Two entries of one number would be stored as one record, and one of them lost.
+TEST_F(NumberedListsTest, AnEntryWhoseNumberTheListHoldsIsRefusedWithAReport) {
+    const long number = Disposals()->GetNextSequenceNo();
+    const auto first = CChargeableAsset::Create(client, period, number);
+    const auto second = CChargeableAsset::Create(client, period, number);
+    first->SetProceeds(50'000);
+    second->SetProceeds(20'000);
+    Disposals()->AddChargeableAsset(first);
+    Disposals()->AddChargeableAsset(second);
+    Disposals()->AddChargeableAsset(first);
+    AddProperty();
+    Properties()->AddForeignIncome(Property::Create(client, period, 1));
+    const auto refused = testing::Field(&ErrorReport::source, "NumberedList");
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(refused, refused, refused));
+    EXPECT_EQ(Disposals()->GetNumberOfAssets(), 1);
+    EXPECT_EQ(Properties()->GetNumberOfProperties(), 1);
+
+    AddDisposal(Disposals()->GetNextSequenceNo(), 20'000);
+    ASSERT_TRUE(Disposals()->EnsurePersisted());
+    Restart();
+    ASSERT_EQ(Disposals()->GetNumberOfAssets(), 2);
+    EXPECT_EQ(Disposals()->GetChargeableAssetBySequence(number)->GetProceeds(), 50'000);
+    EXPECT_EQ(Disposals()->GetChargeableAssetBySequence(number + 1)->GetProceeds(), 20'000);
+}
+
 TEST_F(NumberedListsTest, OneRefusedRecordFailsAndUndoesTheWholeSave) {
     AddProperty();
     const auto second = AddProperty();
