@@ -1,12 +1,26 @@
 #include <taxation/platform/AccountingPeriods.h>
 #include <taxation/platform/Date.h>
+#include <taxation/platform/Transaction.h>
 #include <taxation/platform/records/BusinessRecords.h>
 
 #include <algorithm>
+#include <string>
 
 namespace Dovu::Platform {
 
 using namespace DataAccess::TaxationData;
+
+namespace {
+
+/// A stored day that is no date of the calendar is a fault of the store: counted on, it would carry the
+/// periods beyond the calendar and their arithmetic beyond the range of a day number.
+long StoredDay(long day, bool emptyAllowed, const std::string& what) {
+    if (IsCalendarDay(day) || (emptyAllowed && day == 0)) return day;
+    NoteFault();
+    throw StorageError(what + " is stored as day " + std::to_string(day) + ", which is no date of the calendar");
+}
+
+}  // namespace
 
 int qper_BAP::ends_in_tax_year(long date) {
     const int year = qdt_DATE_VALUE(date).year();
@@ -28,7 +42,9 @@ std::vector<qper_BAP> qper_BAP::Find(CAccountPeriodDAQuery& query) {
         qper_BAP& period = periods.emplace_back();
         period.m_recordNumber = static_cast<unsigned long>(record->GetPeriod_recno());
         period.m_client = record->GetClient();
-        period.m_endDate = record->GetEnd_date();
+        period.m_endDate = StoredDay(record->GetEnd_date(), false,
+                                     "the end of period " + std::to_string(period.m_recordNumber) + " of client " +
+                                         std::to_string(period.m_client));
         period.m_type = record->GetPeriod_type();
     }
     return periods;
@@ -98,7 +114,12 @@ BusinessDates ReadBusinessDates(long client) {
     details.SetBus_recno(client);
     details.Read();
 
-    return {details.GetDate_incorporated(), business.GetDate_trade_begun(), business.GetDate_trade_ended()};
+    const auto date = [client](long day, const char* what) {
+        return StoredDay(day, true, std::string(what) + " of client " + std::to_string(client));
+    };
+    return {date(details.GetDate_incorporated(), "the date of incorporation"),
+            date(business.GetDate_trade_begun(), "the date that trade began"),
+            date(business.GetDate_trade_ended(), "the date that trade ceased")};
 }
 
 long StartOfFirstPeriod(const BusinessDates& dates, long periodEnd) {

@@ -54,7 +54,8 @@ private:
 /// A cursor over a client's periods, in order of end date.
 ///
 /// Each call returns whether it found a period, and otherwise leaves `period` not valid. A read that
-/// fails throws `StorageError`. The unnamed flags have no effect.
+/// fails, or finds a period that ends on no date of the calendar, throws `StorageError`. The unnamed
+/// flags have no effect.
 class DOVU_API qper_BAP_FCB {
 public:
     /// Walk the periods of every type.
@@ -89,7 +90,7 @@ struct BusinessDates {
     bool operator==(const BusinessDates&) const = default;
 };
 
-/// Throws `StorageError` when a read fails.
+/// Throws `StorageError` when a read fails, or a date is stored that is no date of the calendar.
 DOVU_API BusinessDates ReadBusinessDates(long client);
 
 /// A client's first period starts at incorporation, or else when trade began, or else twelve months

@@ -96,6 +96,27 @@ TEST_F(AccountPeriodsTest, ABusinessWithADateOutsideTheCalendarIsRefusedWithARep
     EXPECT_EQ(AddBusiness({}).InternalId(), client.InternalId() + 1) << "no number was taken";
 }
 
+// The largest day number that the store can hold would overflow as the day after it, where a next period starts.
+TEST_F(AccountPeriodsTest, ADateStoredOutsideTheCalendarIsAFaultOfTheRead) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"a period's end", "UPDATE AccountPeriod SET End_date = 9223372036854775807 WHERE Client = "},
+        {"the start of trade", "UPDATE BusinessBase SET Date_trade_begun = -1 WHERE Business_no = "},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const KOMA_INT_REF business = AddBusiness({.tradeBegun = Day(1, 3, 2020)});
+        AddAccountPeriod(business, Day(31, 12, 2020));
+        AddAccountPeriod(business, Day(31, 12, 2021));
+        Sql(row.sql + std::to_string(business.InternalId()));
+        EXPECT_FALSE(Broker::GetAccountPeriods(business)->IsPopulated());
+        EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                       &ErrorReport::message, testing::HasSubstr("which is no date of the calendar"))));
+    }
+}
+
 TEST_F(AccountPeriodsTest, Lookups) {
     const auto periods = Broker::GetAccountPeriods(client);
     EXPECT_EQ(periods->GetAccountPeriodByDate(Day(31, 12, 2020))->GetPeriodRecNo(), first);
