@@ -53,6 +53,24 @@ bool Write(long line, double amount) {
 class StoreTest : public TaxationTest {
 protected:
     std::string Rows() { return Sql("SELECT Line, Amount FROM Sample"); }
+
+    /// Whether permissions bind this process, as they do not bind an administrator.
+    bool CannotWriteAReadOnlyFile() {
+        const std::filesystem::path probe = ScratchDirectory() / "probe";
+        std::ofstream(probe) << 'x';
+        std::filesystem::permissions(probe, std::filesystem::perms::owner_read);
+        const bool written = std::ofstream(probe, std::ios::app).is_open();
+        std::filesystem::remove(probe);
+        return !written;
+    }
+
+    void SetDatabaseWritable(bool writable) {
+        constexpr auto kWrites = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                 std::filesystem::perms::others_write;
+        std::filesystem::permissions(
+            DatabaseFile(), kWrites,
+            writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
+    }
 };
 
 TEST_F(StoreTest, KeepsEveryKindOfColumnExactly) {
@@ -311,6 +329,29 @@ TEST_F(StoreTest, ADataDirectoryNamedBeyondAsciiKeepsItsRecords) {
     auto record = At(1);
     ASSERT_TRUE(record.Read());
     EXPECT_EQ(record.GetAmount(), 10);
+}
+
+// A host may read a database that it may not write, and SQLite then leaves the files beside it read-only.
+TEST_F(StoreTest, ADatabaseThatWasReadOnlyIsWrittenOnceItMayBe) {
+    if (!CannotWriteAReadOnlyFile()) GTEST_SKIP() << "permissions do not bind this user";
+    ASSERT_TRUE(Write(1, 10));
+    Restart();
+    const auto namesTheDatabase = testing::Field(&ErrorReport::message, testing::EndsWith("taxation.db"));
+
+    SetDatabaseWritable(false);
+    ASSERT_TRUE(At(1).Read());
+    EXPECT_FALSE(Write(2, 20));
+    EXPECT_THAT(TakeReports(), ElementsAre(namesTheDatabase));
+    SetDatabaseWritable(true);
+    EXPECT_TRUE(Write(2, 20)) << "tried again in the same process";
+
+    Restart();
+    SetDatabaseWritable(false);
+    ASSERT_TRUE(At(1).Read());
+    Restart();
+    SetDatabaseWritable(true);
+    EXPECT_TRUE(Write(3, 30)) << "after a host that only read";
+    EXPECT_EQ(Rows(), "1|10.0\n2|20.0\n3|30.0");
 }
 
 TEST_F(StoreTest, AnUnusableDatabaseIsReportedByPathAndLeftAlone) {

@@ -3,7 +3,10 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Dovu::Platform::Detail {
 namespace {
@@ -19,6 +22,40 @@ bool PauseUnlessTimedOut(Clock::time_point waitingSince) {
     if (Clock::now() - waitingSince >= kLockTimeout) return false;
     std::this_thread::sleep_for(kLockPollInterval);
     return true;
+}
+
+constexpr auto kWrites =
+    std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+
+std::filesystem::perms WritesOf(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::status(file, error).permissions() & kWrites;
+}
+
+/// The write-ahead log and the shared-memory file of the database, those that are there.
+std::vector<std::filesystem::path> SidecarsOf(const std::filesystem::path& database) {
+    std::vector<std::filesystem::path> sidecars;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path sidecar = database;
+        sidecar += suffix;
+        std::error_code error;
+        if (std::filesystem::exists(sidecar, error)) sidecars.push_back(std::move(sidecar));
+    }
+    return sidecars;
+}
+
+// SQLite makes the write-ahead log and the shared-memory file with the permissions that the database has then.
+// Made while the database was read-only, they stay so once it may be written again, and SQLite would refuse
+// every write. So each of them gets back the write permissions of the database.
+void LetSidecarsBeWrittenAsTheDatabaseIs(const std::filesystem::path& database) {
+    const std::filesystem::perms writes = WritesOf(database);
+    if (writes == std::filesystem::perms::none) return;
+    for (const std::filesystem::path& sidecar : SidecarsOf(database)) {
+        std::error_code error;
+        if ((WritesOf(sidecar) & writes) != writes) {
+            std::filesystem::permissions(sidecar, writes, std::filesystem::perm_options::add, error);
+        }
+    }
 }
 
 // SQLite takes a null pointer for NULL, even with a length of 0.
@@ -85,7 +122,8 @@ void Statement::Check(int status) const {
     if (status != SQLITE_OK) m_connection.Fail();
 }
 
-Connection::Connection(const std::filesystem::path& file) : m_file(ToUtf8(file)) {
+Connection::Connection(const std::filesystem::path& file) : m_path(file), m_file(ToUtf8(file)) {
+    LetSidecarsBeWrittenAsTheDatabaseIs(file);
     sqlite3* database = nullptr;
     const int status = sqlite3_open_v2(m_file.c_str(), &database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -142,7 +180,18 @@ bool Connection::Rollback() noexcept {
 }
 
 void Connection::Fail() const {
-    ThrowFault(std::string(sqlite3_errmsg(m_database.get())) + ": " + m_file);
+    const bool writeRefused = (sqlite3_extended_errcode(m_database.get()) & 0xFF) == SQLITE_READONLY;
+    m_writeRefused = m_writeRefused || writeRefused;
+    ThrowFault(std::string(sqlite3_errmsg(m_database.get())) + ": " + (writeRefused ? RefusingFile() : m_file));
+}
+
+// The database, unless it may be written and one of the files beside it may not.
+std::string Connection::RefusingFile() const {
+    if (WritesOf(m_path) == std::filesystem::perms::none) return m_file;
+    for (const std::filesystem::path& sidecar : SidecarsOf(m_path)) {
+        if (WritesOf(sidecar) == std::filesystem::perms::none) return ToUtf8(sidecar);
+    }
+    return m_file;
 }
 
 void Connection::Close::operator()(sqlite3* database) const {

@@ -71,6 +71,10 @@ public:
 
     [[noreturn]] void Fail() const;
 
+    /// Whether SQLite has refused a write as to a read-only file. It may have opened the database read-only,
+    /// and goes on so until the connection is opened again.
+    bool WriteRefused() const { return m_writeRefused; }
+
 private:
     struct Close {
         void operator()(sqlite3* database) const;
@@ -79,8 +83,11 @@ private:
 
     static int WaitForLock(void* connection, int attempt);
     void UseWriteAheadLog();
+    std::string RefusingFile() const;
 
+    std::filesystem::path m_path;
     std::string m_file;
+    mutable bool m_writeRefused = false;
     std::chrono::steady_clock::time_point m_waitingSince;
     std::unique_ptr<sqlite3, Close> m_database;
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Close>> m_statements;

@@ -112,7 +112,10 @@ void Store::Commit() {
 }
 
 void Store::Rollback() noexcept {
-    if (m_database && !m_database->connection.Rollback()) m_database.reset();
+    // A connection that met a read-only file is opened again, so that a retry sees the file as it is then.
+    if (m_database && (!m_database->connection.Rollback() || m_database->connection.WriteRefused())) {
+        m_database.reset();
+    }
     m_lock = Lock::None;
 }
 
