@@ -9,8 +9,7 @@ namespace {
 // Sent any earlier, the event would replace the host's changes with the stored values of a save that
 // then fails. The tag makes it one event however many assets the save holds.
 void AnnounceChangeOnCommit(const KOMA_INT_REF& client) {
-    AfterCommit([client] { Broker::Event(Broker::EVENT_ASSETS_CHANGED, client); },
-                "assets " + std::to_string(client.RecordType()) + '/' + std::to_string(client.InternalId()));
+    AfterCommit([client] { Broker::Event(Broker::EVENT_ASSETS_CHANGED, client); }, "assets " + ClientText(client));
 }
 
 }  // namespace
@@ -94,6 +93,7 @@ void CAsset::Load(const CFixedAsset_assetDAO& record) {
     m_multipleTradeID = record.GetMultipleTradeID();
     m_freeportLocation = record.GetFreeportLocationID();
     *m_storedAs = KeyOf(*this);
+    RememberRead(record);
 }
 
 bool CAsset::Persist() {
@@ -132,8 +132,7 @@ bool CAsset::Write(const std::string& chart) {
 }
 
 std::string CAsset::Name() const {
-    return "asset " + std::to_string(m_Group) + '/' + std::to_string(m_AssetNo) + " of client " +
-           std::to_string(m_client.RecordType()) + '/' + std::to_string(m_client.InternalId());
+    return "asset " + std::to_string(m_Group) + '/' + std::to_string(m_AssetNo) + " of client " + ClientText(m_client);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -322,12 +322,18 @@ bool CAssetPeriod::SetGroup(int group, int assetNo) {
     });
 }
 
+// All of the asset's records move, or none: split across two keys they would belong to two assets.
 bool CAssetPeriod::SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex) {
     const auto move = [&](CFixedAssetBaseDAO* record) {
         record->SetGroup(group);
         record->SetAsset_recno(assetNo);
         record->SetPolicy_index(policyIndex);
-        return record->Update();
+        const ReadScope faults;  // A fault is reported already; a key that is taken is not.
+        if (record->Update()) return true;
+        if (faults.Faulted()) return false;
+        throw StorageError("the records of asset " + std::to_string(m_groupNo) + '/' + std::to_string(m_assetNo) +
+                           " of client " + ClientText(m_client) + " are not moved: asset " + std::to_string(group) +
+                           '/' + std::to_string(assetNo) + " has such a record already");
     };
     return Save([&] {
         CFixedAssetDAQuery query;
@@ -335,13 +341,12 @@ bool CAssetPeriod::SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex
         query.SetChartName(m_chart);
         query.SetGroup(m_groupNo);
         query.SetAsset_recno(m_assetNo);
-        bool written = true;
-        for (const short type : CFixedAssetBaseDAO::kAssociatedTypes) {
+        // After the first failure the save is lost whole, and what follows would be false as well.
+        return std::ranges::all_of(CFixedAssetBaseDAO::kAssociatedTypes, [&](short type) {
             query.SetRecord_type(type);
             query.ExecuteQuery();
-            written &= std::ranges::all_of(query.ResultsOf<CFixedAssetBaseDAO>(), move);
-        }
-        return written;
+            return std::ranges::all_of(query.ResultsOf<CFixedAssetBaseDAO>(), move);
+        });
     });
 }
 

@@ -59,7 +59,9 @@ bool CBusinessObjectBase::ClearAndPopulate() {
     if (BehindBarrier(kPopulateLine, clear)) {
         m_populated = false;
         m_practice = PracticeStamp();
+        m_images.Forget();
         const ReadScope scope;
+        const RecordImages::Scope noted(m_images);
         m_populated = GuardedRead([this] { return Populate(); });
         m_readFaulted = scope.Faulted();
     }
@@ -70,6 +72,7 @@ bool CBusinessObjectBase::EnsurePersisted() {
     const auto persist = [this] {
         RefuseIfReadFaulted(m_readFaulted);
         RefuseIfOfAnotherPractice();
+        const RecordImages::Scope noted(m_images);
         return Persist();
     };
     // Nothing here touches the object after the save: an event sent on commit may have dropped it.

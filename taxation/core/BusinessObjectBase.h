@@ -1,6 +1,7 @@
 #pragma once
 
 #include <taxation/platform/CountedPtr.h>
+#include <taxation/platform/RecordImages.h>
 
 #include <cstdint>
 #include <functional>
@@ -48,10 +49,11 @@ public:
     /// loses unsaved changes. A storage fault anywhere in the read, however deep, makes it false.
     bool EnsurePopulated(bool force = false) { return (m_populated && !force) || ClearAndPopulate(); }
 
-    /// Saves the object as one transaction. After a failed save it still holds the host's changes, so
-    /// the host can try again. An object whose last read met a fault is refused until it has been read
-    /// again: its blanks would replace figures that nobody has seen. So is one read or made before the
-    /// data directory last changed: its key belongs to another practice's client.
+    /// Saves the object as one transaction. Of the records that the object read, it writes only the
+    /// columns that it changed since it read or last saved them; what another writer stored in the rest
+    /// stays. After a failed save it still holds the host's changes, so the host can try again. An object whose last
+    /// read met a fault is refused until it has been read again: its blanks would replace figures that nobody has seen.
+    /// So is one read or made before the data directory last changed: its key belongs to another practice's client.
     bool EnsurePersisted();
 
     /// Makes the object belong to the practice of `source`, which it was made from: its key names a client of
@@ -65,6 +67,13 @@ protected:
 
     void SetPopulated(bool populated) { m_populated = populated; }
 
+public:
+    /// Notes that `record`, just read or found by a query outside this object's own read, holds one of its
+    /// records as the store had it (or, when its `Read` was false, that there was none), so that its saves
+    /// write only what changes from that.
+    void RememberRead(const CDOVUBaseDAO& record) { m_images.Remember(record); }
+
+protected:
     /// Throws `StorageError` for an object read or made before the data directory last changed: its key
     /// belongs to another practice's client. A save that hosts call without `EnsurePersisted` calls it.
     void RefuseIfOfAnotherPractice() const { m_practice.RefuseIfOfAnotherPractice(); }
@@ -75,6 +84,8 @@ private:
     bool m_populated = false;
     bool m_readFaulted = false;
     PracticeStamp m_practice;
+    /// What the object's reads found and its saves wrote.
+    RecordImages m_images;
 };
 
 /// Reads the object behind a handle or a pointer if need be, and hands it on whatever the read gives.

@@ -24,13 +24,14 @@ public:
         return true;
     }
 
-    /// Replaces the whole record, unless a page that a derived column depends on cannot be read.
+    /// Writes what changed since the page was read or saved, unless a page that a derived column depends
+    /// on cannot be read.
     bool Persist() override {
         return Save([this] {
             Record record;
             Address(record);
             Store(record);
-            return record.Update();
+            return Write(record);
         });
     }
 
@@ -41,6 +42,9 @@ protected:
     /// A page with a column that is derived or converted adds it to these.
     virtual void Load(const Record& record) { FieldAccess::Load(Self(), record); }
     virtual void Store(Record& record) const { FieldAccess::Store(Self(), record); }
+
+    /// A page that is a line that the library numbers writes it as such.
+    virtual bool Write(Record& record) { return record.Update(); }
 
     /// For a page whose `Clear` has the next `EnsurePopulated` read it again.
     void ClearAndMarkUnread() {

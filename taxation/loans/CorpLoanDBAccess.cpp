@@ -57,6 +57,13 @@ void StoreHeader(HeaderRecord& header, bool released, bool upgradeFinished, cons
     header.SetCT600_A_Loan_TotalLoansOutstanding(totalOutstanding.GetValue());
 }
 
+/// How a report names a line: "loan participant 3 of CTAP 2 of period 7 of client 2/1".
+std::string LineName(const CCorpLoanParticipant& line) {
+    return "loan participant " + std::to_string(line.GetSequenceNumber()) + " of CTAP " +
+           std::to_string(static_cast<int>(line.GetCTAPNo())) + " of period " + std::to_string(line.GetPeriodRecNo()) +
+           " of client " + ClientText(line.GetClient());
+}
+
 /// The record of the page that a collection or a line belongs to.
 HeaderRecord HeaderOf(const CCTAPDataKey& key) {
     constexpr long kThePagesSequence = 0;
@@ -221,7 +228,7 @@ bool CCorpLoanDBAccess::Persist(CCorpLoanParticipant* participant) {
     }
     auto record = RecordFor<ParticipantRecord>(*participant);
     StoreLine(*participant, record);
-    return record.Update();
+    return record.UpdateLine(LineName(*participant));
 }
 
 bool CCorpLoanDBAccess::Delete(CCorpLoanParticipant* participant) {
@@ -255,6 +262,10 @@ bool CCorpLoanDBAccess::PopulateDirectorsSyncCollections(CCorpLoanDirectorCollec
         if (!director) {
             director = CreateCorpLoanDirector(directors->GetClient(), directors->GetPeriodRecNo(),
                                               directors->GetCTAPNo(), involvement->GetInvolvementNo());
+            // The line had no record when the page was read, so its save writes what it enters and no
+            // blanks over what another writer may have stored since.
+            auto record = RecordFor<DirectorRecord>(*director);
+            if (!record.Read()) director->RememberRead(record);
             directors->Add(director);
         }
         director->SetDirectorClientRef(involvement->GetInvolved());
@@ -337,7 +348,11 @@ bool CCorpLoanDBAccess::PersistDirectorPostings(CCorpLoanDirector* director) {
 
     const auto postings = PostingsOf(*director);
     postings->UpdateFromPostingCollectionView(director->GetPostingCollection());
-    return postings->EnsurePersisted();
+    if (!postings->EnsurePersisted()) return false;
+    for (CPostingRecord& posting : director->GetPostingCollection()) {
+        if (posting.IsMarkChanged()) posting.NoteMarkStored();
+    }
+    return true;
 }
 
 bool CCorpLoanDBAccess::Delete(CCorpLoanDirector* director) {

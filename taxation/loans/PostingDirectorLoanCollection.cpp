@@ -24,8 +24,9 @@ bool CPostingDirectorLoanCollection::Populate() {
 }
 
 // The ledger owns every bit of a posting's flags but the mark, and may have changed them since the read.
-// So the flags are read again within the save, and only the mark is changed on what the ledger holds then.
-// A posting that the ledger no longer holds has no flags to change.
+// So the flags are read again within the save, and only the mark is changed on what the ledger holds then,
+// and only where it was changed here: another writer may have marked the posting since. A posting that the
+// ledger no longer holds has no flags to change.
 bool CPostingDirectorLoanCollection::Persist() {
     return Save([this] {
         std::vector<TLD_POSTING_DATA> ledger;
@@ -36,13 +37,17 @@ bool CPostingDirectorLoanCollection::Persist() {
             ledgerFlags.emplace(PostingField(posting.number), PostingField(posting.flags));
         }
 
-        return SaveEach(m_postings, [&](const CPostingRecord& posting) {
+        return SaveEach(m_postings, [&](CPostingRecord& posting) {
             const auto held = ledgerFlags.find(posting.get_number());
-            if (held == ledgerFlags.end()) return true;
+            if (held == ledgerFlags.end() || !posting.IsMarkChanged()) return true;
             constexpr long kMark = CPostingRecord::kRefersToPreviousPeriod;
             const long flags = (held->second & ~kMark) | (posting.get_flags() & kMark);
-            return flags == held->second || ap_update_account_posting_flags(GetClient().InternalId(), GetPostingEntry(),
-                                                                            posting.get_number(), flags) == 1;
+            if (flags != held->second && ap_update_account_posting_flags(GetClient().InternalId(), GetPostingEntry(),
+                                                                         posting.get_number(), flags) != 1) {
+                return false;
+            }
+            posting.NoteMarkStored();
+            return true;
         });
     });
 }
@@ -100,7 +105,9 @@ void CPostingDirectorLoanCollection::GetActivePostingCollectionWithSubAccountOne
 
 void CPostingDirectorLoanCollection::UpdateFromPostingCollectionView(const std::vector<CPostingRecord>& view) {
     std::map<long, const CPostingRecord*> byNumber;
-    for (const CPostingRecord& posting : view) byNumber[posting.get_number()] = &posting;
+    for (const CPostingRecord& posting : view) {
+        if (posting.IsMarkChanged()) byNumber[posting.get_number()] = &posting;
+    }
     for (CPostingRecord& posting : m_postings) {
         if (const auto found = byNumber.find(posting.get_number()); found != byNumber.end()) posting = *found->second;
     }

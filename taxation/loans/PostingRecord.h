@@ -4,6 +4,7 @@
 #include <taxation/core/Fields.h>
 #include <taxation/platform/Ledger.h>
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -27,6 +28,9 @@ public:
 
     CPostingRecord() = default;
     CPostingRecord(const TLD_POSTING_DATA& data) { *this = data; }
+    /// A copy keeps the mark as read, and then goes its own way.
+    CPostingRecord(const CPostingRecord& other);
+    CPostingRecord& operator=(const CPostingRecord& other);
     CPostingRecord& operator=(const TLD_POSTING_DATA& data);
 
     /// A posting is filled by its collection: it is neither read nor stored by itself.
@@ -47,6 +51,11 @@ public:
 
     bool IsDirectorsBroughtForwardPosting() const;
     bool IsRefersToPreviousPeriodSet() const { return (get_flags() & kRefersToPreviousPeriod) != 0; }
+    /// Whether the mark differs from the one read from the ledger or last stored. Only such a mark is
+    /// stored, so that a save leaves alone what another writer has marked since.
+    bool IsMarkChanged() const { return IsRefersToPreviousPeriodSet() != *m_markAsRead; }
+    /// Notes that the ledger holds the mark now. A running save that is undone takes the note back.
+    void NoteMarkStored();
     bool HasCreditBalance() const { return m_amount < 0; }
     /// The period's first and last days; a last day of 0 is no end.
     bool IsDateInPeriod(std::pair<long, long> period) const;
@@ -61,6 +70,8 @@ private:
     long m_number = 0;
     double m_postedAmount = 0;
     POSTING_FIELDS(DOVU_DETAIL_MEMBER)
+    /// Shared only with a running save, which puts it back if it is undone.
+    std::shared_ptr<bool> m_markAsRead = std::make_shared<bool>(false);
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

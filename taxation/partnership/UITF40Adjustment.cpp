@@ -39,6 +39,8 @@ CUITF40Adjustment& CUITF40Adjustment::operator=(const CUITF40Adjustment& other) 
 
 bool CUITF40Adjustment::ReadInCurrentPractice(const std::function<bool()>& read) {
     m_values.practice = PracticeStamp();
+    m_values.stored.Forget();
+    const RecordImages::Scope noted(m_values.stored);
     m_values.readFaulted = !GuardedRead(read);
     return !m_values.readFaulted;
 }
@@ -47,6 +49,7 @@ bool CUITF40Adjustment::SaveInOwnPractice(const std::function<bool()>& write) co
     return Save([&] {
         RefuseIfReadFaulted(m_values.readFaulted);
         m_values.practice.RefuseIfOfAnotherPractice();
+        const RecordImages::Scope noted(m_values.stored);
         return write();
     });
 }

@@ -198,6 +198,8 @@ private:
         double totalAdjustment = 0;
         PracticeStamp practice{};
         bool readFaulted = false;
+        /// What the last read found and the saves since wrote, so that a save writes only what changed.
+        mutable RecordImages stored{};
     };
 
     static constexpr qdt_DATE_VALUE m_UITF40AdjustmentAdoptedDateOfIssueStart{22, 6, 2005};

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace Dovu::Platform {
@@ -75,6 +76,11 @@ private:
 
 #pragma pack(pop)
 static_assert(sizeof(KOMA_INT_REF) == 5);
+
+/// A client as reports name it: its record type and internal id, "2/1".
+inline std::string ClientText(const KOMA_INT_REF& client) {
+    return std::to_string(client.RecordType()) + '/' + std::to_string(client.InternalId());
+}
 
 /// A nominal account.
 struct DOVU_ACCOUNT {

@@ -14,6 +14,10 @@
 // The record classes: one class and one table for each kind of stored record. Classes with the
 // same key form a family, which one query class searches. records/BusinessRecords.h shows each form.
 
+namespace Dovu::Platform {
+class RecordImages;
+}
+
 namespace Dovu::DataAccess::TaxationData {
 
 class CDOVUBaseDAO;
@@ -30,6 +34,9 @@ struct DOVU_API RecordClass {
 };
 
 /// The base of every record class. Set the key, then `Read`, `Update` or `Delete`.
+///
+/// Several writers share a practice, so a record remembers what it read or last wrote, and a save writes
+/// only what changed since; see `Update`. A copy remembers the same, and then goes its own way.
 class DOVU_API CDOVUBaseDAO {
 public:
     virtual ~CDOVUBaseDAO() = default;
@@ -41,9 +48,12 @@ public:
     /// such record: a read that fails throws `StorageError`. The argument has no effect.
     bool Read(int = 0);
 
-    /// Writes the whole record, new or replacing. A record that was read and has since been given
-    /// another key moves to that key, unless it is taken: then nothing changes and the result is
-    /// false. A write that fails is reported and is false.
+    /// Writes the record. Where this record, or the open `RecordImages` scope, knows what was stored under
+    /// its key, only the columns that differ from that are written, and nothing when none do: what another
+    /// writer stored in the others stays, and where two change one column the later save wins. A record
+    /// that nobody read is written whole, new or replacing. A record that was read and has since been given
+    /// another key moves to that key, unless it is taken: then nothing changes and the result is false. A
+    /// write that fails, or an amount that is not finite, is reported and is false.
     bool Update();
 
     /// The same; the arguments have no effect.
@@ -53,6 +63,11 @@ public:
     /// written, the report says that `what` (the class, when empty) is already stored, the running save
     /// fails as at a storage fault, and the result is false. A write that fails is reported and is false.
     bool Insert(std::string_view what = {});
+
+    /// Writes a line that the library numbered: as `Update` once this record, or the open scope, knows
+    /// it as stored; before that as `Insert`, so that a new line never replaces one that another writer
+    /// gave the same number.
+    bool UpdateLine(std::string_view what);
 
     /// Removes the record with this key; true also when there was none.
     bool Delete();
@@ -66,20 +81,45 @@ public:
     /// The key column in which this class fixes its record type; null when it fixes none.
     virtual const char* FixedTypeColumn() const { return nullptr; }
 
-    /// Notes that the record now mirrors the stored one with its present key.
+    /// Notes that the record now mirrors the stored one with its present key, as a query's results do, and
+    /// tells the open `RecordImages` scope so unless it knows the record already.
     void MarkAsRead();
+
+    /// Takes what `other`, a record of the same class, knows of the store, so that `Update` writes what
+    /// differs from it.
+    void TakeOriginOf(const CDOVUBaseDAO& other);
 
 protected:
     CDOVUBaseDAO() = default;
-    CDOVUBaseDAO(const CDOVUBaseDAO&) = default;
-    CDOVUBaseDAO& operator=(const CDOVUBaseDAO&) = default;
+    CDOVUBaseDAO(const CDOVUBaseDAO& other);
+    CDOVUBaseDAO& operator=(const CDOVUBaseDAO& other);
 
     virtual void FixRecordType() {}
 
 private:
-    /// The key under which the record is stored; null unless it was read. Shared with the running save,
-    /// which puts it back if it undoes a move.
-    std::shared_ptr<RecordKey> m_origin;
+    friend class Platform::RecordImages;
+
+    /// What the record held under a key when it was read, found or last written. Only one that was read or
+    /// found moves when it is given another key.
+    struct Origin {
+        bool known = false;
+        bool moves = false;
+        RecordKey key;
+        std::string image;
+    };
+
+    /// What is known of the record stored under a key.
+    struct Known;
+
+    bool HasOrigin() const { return m_origin && m_origin->known; }
+    bool MovesFrom(const RecordKey& key) const { return HasOrigin() && m_origin->moves && m_origin->key != key; }
+    Known KnownAt(const RecordKey& key) const;
+    void NoteWhatWasRead() const;
+    void NoteWritten(const RecordKey& key);
+    bool Move(const RecordKey& to);
+
+    /// Shared with the running save, which puts it back if it is undone.
+    std::shared_ptr<Origin> m_origin;
 };
 
 enum QueryOperator : int {

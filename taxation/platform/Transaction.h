@@ -25,10 +25,10 @@ public:
 DOVU_API bool Save(const std::function<bool()>& writes);
 
 /// One save that gives each item to `write`, also after one has failed. True when all were written.
-bool SaveEach(const auto& items, const auto& write) {
+bool SaveEach(auto&& items, const auto& write) {
     return Save([&] {
         bool written = true;
-        for (const auto& item : items) written &= std::invoke(write, item);
+        for (auto&& item : items) written &= std::invoke(write, item);
         return written;
     });
 }

@@ -7,6 +7,8 @@
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
+using testing::ElementsAre;
+
 class AssetPeriodTest : public AssetFixture {
 protected:
     /// 1,000 brought forward; 200 added and 180 written down in the first CTAP; sold in the second.
@@ -249,6 +251,26 @@ TEST_F(AssetPeriodTest, MovesTheRecordsThatGoWithTheAssetTogether) {
     EXPECT_TRUE(record->SetAssociatedVOKFKeys(kCars, 2, 4));
     EXPECT_EQ(stored(), "525|2|4\n525|2|4\n523|1|0");
     EXPECT_EQ(KeysOf(*Register(true)), "523/1");
+}
+
+TEST_F(AssetPeriodTest, RecordsMoveWholeOrNotAtAll) {
+    const auto record = Sold(0, 0);
+    for (const auto& [asset, type] : {std::pair(1, 1), std::pair(1, 7), std::pair(2, 7)}) {
+        CFixedAssetBaseDAO associated;
+        associated.SetBus_recno(client.InternalId());
+        associated.SetRecord_type(static_cast<short>(type));
+        associated.SetChartName(kChart);
+        associated.SetGroup(kPlant);
+        associated.SetAsset_recno(asset);
+        ASSERT_TRUE(associated.Update());
+    }
+    const auto stored = [&] { return Sql("SELECT Asset_recno, Record_type FROM FixedAssetBase"); };
+    const std::string before = stored();
+
+    // Asset 2 has a record of type 7 already, so neither of asset 1's records moves.
+    EXPECT_FALSE(record->SetAssociatedVOKFKeys(kPlant, 2, 0));
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::Field(&ErrorReport::message, testing::HasSubstr("not moved"))));
+    EXPECT_EQ(stored(), before);
 }
 
 }  // namespace

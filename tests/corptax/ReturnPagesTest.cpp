@@ -1,5 +1,6 @@
 #include <taxation/corptax/CompanyInformation.h>
 #include <taxation/corptax/CoronavirusSupportSchemesAndOverpayments.h>
+#include <taxation/corptax/DataFlags.h>
 #include <taxation/corptax/Declaration.h>
 #include <taxation/corptax/EnergyProfitsLevy.h>
 #include <taxation/corptax/ExchangeRate.h>
@@ -106,6 +107,28 @@ TEST_F(ReturnPagesTest, ADeveloperTaxPageIsReadAgainOnlyWhenForced) {
     claim(false)->Set_RPDTClaimTotal(500);
     EXPECT_EQ(claim(false)->Get_RPDTClaimTotal(), 500);
     EXPECT_EQ(claim(true)->Get_RPDTClaimTotal(), 0);
+}
+
+const ProcessWork<ReturnPagesTest, int> kMarkInUse([](ReturnPagesTest&, int ctap) {
+    const auto flags = Broker::GetDataFlags(kClient, kPeriod, static_cast<CTAPNo>(ctap));
+    flags->SetClientIsInUse(true);
+    return flags->EnsurePersisted();
+});
+
+TEST_F(ReturnPagesTest, TwoHostsThatSetDifferentDataFlagsKeepBoth) {
+    // The flags of the second CTAP have been stored before; those of the first not yet.
+    ASSERT_TRUE(New<CDataFlags>()->EnsurePersisted());
+    for (const CTAPNo ctap : {CTAP_FIRST, CTAP_SECOND}) {
+        const auto flags = Broker::GetDataFlags(kClient, kPeriod, ctap);
+        InAnotherProcess(kMarkInUse, ctap);
+        flags->SetCreativeIndustriesUpgrade(true);
+        ASSERT_TRUE(flags->EnsurePersisted());
+
+        Restart();
+        const auto stored = Broker::GetDataFlags(kClient, kPeriod, ctap);
+        EXPECT_TRUE(stored->GetClientIsInUse()) << ctap;
+        EXPECT_TRUE(stored->GetCreativeIndustriesUpgrade()) << ctap;
+    }
 }
 
 }  // namespace

@@ -28,9 +28,11 @@ protected:
         return property;
     }
 
+    // Each pass opens the entry before it changes it, as a host does: an entry saved unread is a new one,
+    // which never replaces the stored entry of its number.
     template <class Entry>
     void RoundTrip(const auto& eachField) {
-        ExpectRoundTrip([&] { return Entry::Create(client, period, 7); }, eachField);
+        ExpectRoundTrip([&] { return Populated(Entry::Create(client, period, 7)); }, eachField);
     }
 
     const KOMA_INT_REF client = AddBusiness({.companyType = CompanyType::Partnership});

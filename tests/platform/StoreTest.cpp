@@ -278,11 +278,50 @@ TEST_F(StoreTest, AnExceptionUndoesASaveButAFalseResultDoesNot) {
     EXPECT_EQ(Rows(), "2|20.0");
 }
 
-TEST_F(StoreTest, AnAmountThatIsNoNumberIsRefused) {
+TEST_F(StoreTest, AnAmountThatIsNotFiniteIsRefusedWithItsSave) {
     ASSERT_TRUE(Write(1, 10));
-    EXPECT_FALSE(Write(1, std::nan("")));
-    EXPECT_THAT(TakeReports(), SizeIs(1));
+    for (const double amount : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_FALSE(Save([&] { return Write(2, 20) && Write(1, amount); })) << amount;
+        EXPECT_THAT(TakeReports(),
+                    ElementsAre(testing::Field(&ErrorReport::message,
+                                               HasSubstr("Sample.Amount of the record (2, 1, 7, 1) is not a finite"))));
+    }
     EXPECT_EQ(Rows(), "1|10.0");
+}
+
+// Another writer's changes are made on a second connection.
+TEST_F(StoreTest, AnUpdateWritesOnlyWhatChangedSinceTheReadOrTheLastWrite) {
+    auto written = At(1);
+    written.SetAmount(10);
+    written.SetNote("ours");
+    ASSERT_TRUE(written.Update());
+    auto read = At(1);
+    ASSERT_TRUE(read.Read());
+    const auto stored = [&] { return Sql("SELECT Amount, Note, Flag FROM Sample"); };
+
+    Sql("UPDATE Sample SET Amount = 11, Note = 'theirs'");
+    EXPECT_TRUE(read.Update());
+    EXPECT_TRUE(written.Update());
+    EXPECT_EQ(stored(), "11.0|theirs|");
+
+    read.SetFlag('Y');
+    written.SetAmount(12);
+    EXPECT_TRUE(read.Update());
+    EXPECT_TRUE(written.Update());
+    EXPECT_EQ(stored(), "12.0|theirs|Y");
+
+    // A record that another writer deleted stays deleted unless this one changes it.
+    Sql("DELETE FROM Sample");
+    EXPECT_TRUE(read.Update());
+    EXPECT_EQ(Rows(), "");
+    read.SetAmount(13);
+    EXPECT_TRUE(read.Update());
+    EXPECT_EQ(stored(), "13.0|ours|Y");
+
+    // A record that nobody read is written whole.
+    auto blind = At(1);
+    EXPECT_TRUE(blind.Update());
+    EXPECT_EQ(stored(), "0.0||");
 }
 
 TEST_F(StoreTest, AReadScopeSeesOneStateAndCanStillSave) {

@@ -2,6 +2,7 @@
 #include <taxation/platform/detail/Table.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <span>
@@ -64,6 +65,20 @@ void BindKey(Statement& statement, const RecordKey& key) {
             statement.BindInteger(std::get<std::int64_t>(value));
         }
     }
+}
+
+// (1, 2, "A")
+std::string KeyText(const RecordKey& key) {
+    std::string text;
+    for (const ColumnValue& value : key) {
+        text += text.empty() ? "(" : ", ";
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            text += std::to_string(*number);
+        } else if (const auto* word = std::get_if<std::string>(&value)) {
+            text += '"' + *word + '"';
+        }
+    }
+    return text + ')';
 }
 
 std::string Quoted(const std::string& name) {
@@ -198,9 +213,11 @@ bool Table::Contains(const RecordKey& key) {
     return row.Step();
 }
 
-void Table::Write(CDOVUBaseDAO& record) {
-    if (!m_write) m_write = m_connection.Prepare(WriteSql());
-    Statement write = m_connection.Run(m_write);
+void Table::Write(CDOVUBaseDAO& record, const std::vector<bool>* changed) {
+    RefuseAmountsThatAreNotFinite(record);
+    sqlite3_stmt*& prepared = changed ? m_partialWrites[*changed] : m_write;
+    if (!prepared) prepared = m_connection.Prepare(WriteSql(changed ? *changed : std::vector(m_columns.size(), true)));
+    Statement write = m_connection.Run(prepared);
     Binder binder(write);
     record.VisitKey(binder);
     record.VisitColumns(binder);
@@ -262,12 +279,31 @@ std::string Table::WhereKey() const {
     return " WHERE " + Compare(m_key, "=");
 }
 
-// An upsert rather than a replace, so that columns added by a newer version keep their values.
-std::string Table::WriteSql() const {
+// An upsert rather than a replace, so that the columns that are not written, and those added by a newer
+// version, keep their values.
+std::string Table::WriteSql(const std::vector<bool>& changed) const {
     const std::vector<Column> all = Concatenated(m_key, m_columns);
+    std::vector<Column> assigned;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (changed[i]) assigned.push_back(m_columns[i]);
+    }
     const auto assignment = [](const Column& column) { return NameOf(column) + " = excluded." + NameOf(column); };
     return "INSERT INTO " + Quoted(m_name) + " (" + Join(all, NameOf) + ") VALUES (" + Join(all, Parameter) +
-           ") ON CONFLICT DO " + (m_columns.empty() ? "NOTHING" : "UPDATE SET " + Join(m_columns, assignment));
+           ") ON CONFLICT DO " + (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
+}
+
+// No return holds an amount without end, nor one that is no number; SQLite would store the one and
+// turn the other into NULL.
+void Table::RefuseAmountsThatAreNotFinite(CDOVUBaseDAO& record) const {
+    EachColumn check([&](ColumnName name, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
+            if (!std::isfinite(value)) {
+                ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) +
+                           " is not a finite amount, so the record is not stored");
+            }
+        }
+    });
+    record.VisitColumns(check);
 }
 
 }  // namespace Dovu::Platform::Detail

@@ -43,7 +43,9 @@ public:
     /// Fills the columns outside the key; false when there is no such record.
     bool Read(const RecordKey& key, CDOVUBaseDAO& record);
     bool Contains(const RecordKey& key);
-    void Write(CDOVUBaseDAO& record);
+    /// Writes the record new, or over a stored one: all of its columns, or of those outside the key only the
+    /// ones that `changed` marks. An amount that is not finite is refused, as a storage fault.
+    void Write(CDOVUBaseDAO& record, const std::vector<bool>* changed = nullptr);
     void Delete(const RecordKey& key);
 
     /// Appends the matching records in key order.
@@ -58,7 +60,8 @@ private:
     bool CannotMatch(const Search& search) const;
     std::string Condition(const Search& search, RecordKey& values) const;
     std::string WhereKey() const;
-    std::string WriteSql() const;
+    std::string WriteSql(const std::vector<bool>& changed) const;
+    void RefuseAmountsThatAreNotFinite(CDOVUBaseDAO& record) const;
 
     Connection& m_connection;
     const RecordClass& m_class;
@@ -70,6 +73,7 @@ private:
     std::string m_select;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
+    std::map<std::vector<bool>, sqlite3_stmt*> m_partialWrites;
 };
 
 }  // namespace Dovu::Platform::Detail

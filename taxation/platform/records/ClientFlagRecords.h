@@ -66,16 +66,20 @@ public:
     /// False when no flags are stored. A read that fails throws `StorageError`.
     bool Read() { return m_stored.Read(); }
 
-    /// The flags as last read.
+    /// The flags as last read or stored.
     const Flags& get_Data() const { return m_stored; }
 
-    /// Both store the flags of `data` under this object's key, whatever key `data` has.
+    /// Both store the flags of `data` under this object's key, whatever key `data` has. Only the flags
+    /// that differ from those last read or stored through this object are written, so that a flag that
+    /// another writer set in the meantime stays.
     bool Create(const Flags& data) { return Update(data); }
     bool Update(Flags data) {
         data.SetClient(m_stored.GetClient());
         if constexpr (KeptByYear<Flags>) data.SetTaxYear(m_stored.GetTaxYear());
-        data.MarkAsRead();  // Or flags that were read under another key would be moved, not copied.
-        return data.Update();
+        data.TakeOriginOf(m_stored);  // Or flags that were read under another key would be moved, not copied.
+        if (!data.Update()) return false;
+        m_stored = data;
+        return true;
     }
 
 private:
