@@ -146,6 +146,8 @@ private:
     double GetApportionedRingfencedTaxCreditAtTaxRate(const CCorpTaxAccountPeriod& ctap, long date, long days) const;
     double GetMainRateCharge() const;
     double GetApportionedTaxCredit(long start, long end) const;
+    double GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate() const;
+    double GetCTChargeOnRDECForPeriodWithNoCTRateChange() const;
     /// As fractions: the rates of the financial years of `start` and of `end`; the second is 0 if they are one year.
     std::pair<double, double> GetFinancialYearRates(long start, long end) const;
     static double GetTaxRate(const CCompanyInformation& company, long date);

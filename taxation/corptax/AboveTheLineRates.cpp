@@ -186,10 +186,23 @@ double CAboveTheLine::GetMainRateCharge() const {
                                        nqround((1 - before) * kMainRateFrom2017, 4, kRoundNearest));
 }
 
-// The credit is a receipt of the whole CTAP, whatever the dates of the expenditure, and the CTAP's profits fall
-// into its financial years by days. So the whole credit bears one rate: that of the CTAP's financial year, or
-// those of its two weighted by days, across 1 April 2023 too.
 double CAboveTheLine::GetApportionedTaxCredit(long start, long end) const {
+    return Dates::DoesPeriodStraddleDate(RDECRATECHANGE_2023, qdt_DATE_VALUE(start), qdt_DATE_VALUE(end))
+               ? GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate()
+               : GetCTChargeOnRDECForPeriodWithNoCTRateChange();
+}
+
+// On 1 April 2023 the rates of the credit and of corporation tax both changed. The credit takes its rates by
+// the dates of the expenditure, but it is a receipt of the whole CTAP, whose profits fall into the two financial
+// years by days: so it bears the two years' rates weighted by days, as in any other CTAP.
+double CAboveTheLine::GetCTChargeOnRDECForPeriodSpanningACTRateChangeAndRDECRateChangeOnSameDate() const {
+    return GetCTChargeOnRDECForPeriodWithNoCTRateChange();
+}
+
+// The whole credit bears one rate: that of the CTAP's financial year, or those of its two weighted by days.
+double CAboveTheLine::GetCTChargeOnRDECForPeriodWithNoCTRateChange() const {
+    const auto ctap = GetCTAP();
+    const long start = ctap->GetStartDate(), end = ctap->GetEndDate();
     const auto [first, second] = GetFinancialYearRates(start, end);
     const long secondYearStart = TaxYearHelpers::get_tax_years(start, end).SecondYearStart;
     const double rate =
