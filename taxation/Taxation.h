@@ -136,6 +136,7 @@
 #include <taxation/platform/NumberText.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Record.h>
+#include <taxation/platform/RecordImages.h>
 #include <taxation/platform/RecordFile.h>
 #include <taxation/platform/RecordManager.h>
 #include <taxation/platform/ReturnFigures.h>
