@@ -1,7 +1,5 @@
 #include <taxation/loans/CorpLoansCollection.h>
 
-#include <utility>
-
 namespace Dovu::BusinessRules::Taxation {
 
 CCorpLoansCollection::CCorpLoansCollection(const CCorpLoansCollection& other) : CCorpLoansCollection() {
@@ -18,15 +16,12 @@ CCorpLoansCollection& CCorpLoansCollection::operator=(const CCorpLoansCollection
     return *this;
 }
 
-bool CCorpLoansCollection::PersistCopyOf(const CCorpLoansCollection& edited) {
-    CCorpLoansCollection before;
-    before.CCorpBusinessObjectBase::operator=(*this);
-    before.m_loans = m_loans;
+// Saved through a copy, the edited collection would go on comparing with what it first read: a second save of
+// it would put back what another writer stored since, and find its own new lines taken.
+bool CCorpLoansCollection::PersistCopyOf(CCorpLoansCollection& edited) {
+    if (!edited.EnsurePersisted()) return false;
     *this = edited;
-    if (EnsurePersisted()) return true;
-    CCorpBusinessObjectBase::operator=(before);
-    m_loans = std::move(before.m_loans);
-    return false;
+    return true;
 }
 
 void CCorpLoansCollection::CopyMap(const std::map<CTAPNo, counted_ptr<CCorpLoan>>& loans) {

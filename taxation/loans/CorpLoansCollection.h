@@ -32,10 +32,11 @@ public:
     /// False: only single lines are deleted.
     bool Delete() override { return DeleteImpl(this); }
 
-    /// Copies `edited` over this collection, as assignment does, and saves it. When the save fails, this
-    /// collection is left as it was, with the same pages, so that edits which the host then drops never
-    /// reach a later save of this one.
-    bool PersistCopyOf(const CCorpLoansCollection& edited);
+    /// Saves `edited` and then copies it over this collection, as assignment does. `edited` then knows what it
+    /// stored, as any saved object does, so that saving it again writes only what changed since. When the save
+    /// fails, this collection is left as it was, with the same pages, so that edits which the host then drops
+    /// never reach a later save of this one.
+    bool PersistCopyOf(CCorpLoansCollection& edited);
 
     virtual counted_ptr<CCorpLoansCollection> Clone() const { return counted_ptr(new CCorpLoansCollection(*this)); }
 

@@ -129,6 +129,27 @@ TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
     EXPECT_EQ(StoredNames(), "1|A\n2|Cancelled");
 }
 
+// A dialog that saves its copy and is then edited and saved again: the second save writes only what changed
+// since the first, so its new line saves over its own record, and what another writer stored since stays.
+TEST_F(LoanStorageTest, ACopySavedAgainWritesOnlyWhatChangedSinceItsLastSave) {
+    Lend("A", 100);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    const auto edited = Loans()->Clone();
+    const auto participants = edited->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants();
+    participants->GetItem(0)->SetName("B");
+    const auto added = participants->AddNewItem();
+    added->SetName("New");
+    ASSERT_TRUE(Loans()->PersistCopyOf(*edited));
+    EXPECT_EQ(StoredNames(), "1|B\n2|New");
+
+    Sql("UPDATE " + kParticipants + " SET CT600_A_Loan_Participant_Name = 'Other' WHERE Sequence = 1");
+    added->SetName("Renamed");
+    EXPECT_TRUE(Loans()->PersistCopyOf(*edited));
+    EXPECT_THAT(TakeReports(), testing::IsEmpty());
+    EXPECT_EQ(StoredNames(), "1|Other\n2|Renamed");
+    EXPECT_EQ(Loans()->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants()->GetItem(1)->GetName(), "Renamed");
+}
+
 TEST_F(LoanStorageTest, ALineThatCannotBeStoredFailsThePeriodsSave) {
     const counted_ptr withoutStrategy(new CCorpLoanParticipant(client, period, CTAP_FIRST, 1));
     Participants()->Add(withoutStrategy);

@@ -33,7 +33,7 @@ DOVU_ENTRY(Share*, GetCorpLoansCollectionClone, Client client, std::int32_t peri
 
 DOVU_ENTRY(bool, PersistCorpLoansCollection, const Share* loans) {
     return Guarded([&] {
-        const auto& edited = Object<CCorpLoansCollection>(loans);
+        auto& edited = Object<CCorpLoansCollection>(loans);
         // Otherwise the getter would read the broker's own again over the edits, and a clone would leave its
         // blanks in the cache.
         if (edited.ReadFaulted()) return false;
