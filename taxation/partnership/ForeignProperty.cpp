@@ -44,7 +44,12 @@ ForeignProperty::Handle ForeignProperty::Create(const KOMA_INT_REF& client, long
 ForeignProperty::Handle ForeignProperty::Clone() const {
     const Handle clone(new ForeignProperty(m_master->GetClient(), m_master->GetPeriodRecNo(), GetSequenceNo()));
     clone->m_taxYear = m_taxYear;
-    clone->CopyValues(*this);
+    // Each part keeps what its source read, so that the clone's save writes over the property's own records.
+    clone->m_master = m_master->Clone();
+    clone->m_address = m_address->Clone();
+    clone->m_expenses = m_expenses->Clone();
+    clone->m_income = m_income->Clone();
+    clone->m_taxAdjustments = m_taxAdjustments->Clone();
     return clone;
 }
 

@@ -180,6 +180,21 @@ TEST_F(NumberedListsTest, ACloneOrCopyOfAPropertySharesNothing) {
     EXPECT_EQ(copy->GetSequenceNo(), 2);
 }
 
+// A clone knows what its source read, so that its save writes over the property's own records.
+TEST_F(NumberedListsTest, AClonedPropertySavesOverItsOwnRecords) {
+    AddProperty()->SetRepairs(80);
+    ASSERT_TRUE(Properties()->EnsurePersisted());
+    Restart();
+    const auto clone = Properties()->GetForeignIncome(0)->Clone();
+    clone->SetRepairs(90);
+    EXPECT_TRUE(clone->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), IsEmpty());
+
+    Restart();
+    ASSERT_EQ(Properties()->GetNumberOfProperties(), 1);
+    EXPECT_EQ(Properties()->GetForeignIncome(0)->GetRepairs(), 90);
+}
+
 TEST_F(NumberedListsTest, APropertysProfit) {
     const auto property = AddProperty();
     property->SetRentsAndReceipts(50'000);
