@@ -136,8 +136,8 @@
 #include <taxation/platform/NumberText.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Record.h>
-#include <taxation/platform/RecordImages.h>
 #include <taxation/platform/RecordFile.h>
+#include <taxation/platform/RecordImages.h>
 #include <taxation/platform/RecordManager.h>
 #include <taxation/platform/ReturnFigures.h>
 #include <taxation/platform/Setup.h>
