@@ -60,6 +60,8 @@ protected:
         std::ofstream(probe) << 'x';
         std::filesystem::permissions(probe, std::filesystem::perms::owner_read);
         const bool written = std::ofstream(probe, std::ios::app).is_open();
+        // Windows deletes no file that is read-only.
+        std::filesystem::permissions(probe, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
         std::filesystem::remove(probe);
         return !written;
     }
