@@ -219,6 +219,32 @@ TEST_F(AssetPeriodTest, TotalsTheAIAOfShortLifeAssets) {
     EXPECT_EQ(AssetPeriods()->GetAIA(1, start, end), 667 + 750);
 }
 
+// The totals find each record's asset by its key, whatever order the host has put the register in. Of two
+// assets that a host has given one key, the record goes with the first in the register's order.
+TEST_F(AssetPeriodTest, TotalsFindTheAssetsOfARegisterInAnyOrder) {
+    for (const long assetNo : {1, 2, 3, 4}) {
+        StoreAsset(kPlant, assetNo, start + (4 - assetNo),
+                   [&](CAsset& asset) { asset.SetPooled_flag(assetNo == 3 ? 'Y' : 'N'); });
+        if (assetNo != 2) {
+            StoreAssetPeriod(period, kPlant, assetNo,
+                             [&](PeriodRecord& record) { record.SetAia_ctap1(100 * assetNo); });
+        }
+    }
+    const auto totals = [&] {
+        return std::pair(AssetPeriods()->GetAIA(1, start, end),
+                         Register()->GetAIAClaimedForShortLifeAssets(AssetPeriods(), start, end, 1, 0));
+    };
+    ASSERT_EQ(totals(), std::pair(100.0 + 400, 100.0 + 400));
+
+    Register()->SortByDateOfPurchase();
+    ASSERT_EQ(KeysOf(*Register()), "523/4 523/3 523/2 523/1");
+    EXPECT_EQ(totals(), std::pair(100.0 + 400, 100.0 + 400));
+
+    // The pooled asset 3 now comes first under the key 1, and no asset has the key 3.
+    Register()->GetAsset(kPlant, 3)->SetAssetNo(1);
+    EXPECT_EQ(totals(), std::pair(400.0, 400.0));
+}
+
 TEST_F(AssetPeriodTest, SetGroupMovesTheRecordButNeverOntoAnother) {
     const auto record = Sold(0, 0);
     StoreAssetPeriod(period, kCars, 1);
