@@ -1,7 +1,12 @@
 #include <benchmarks/Harness.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -16,14 +21,30 @@ counted_ptr<CAssetCollection> RegisterOf(const KOMA_INT_REF& client, bool refres
     return Broker::GetAssetCollection(client, kStart.day_number(), kEnd.day_number(), refresh);
 }
 
+/// The figures of the benchmark's assets that the bare loops keep too.
+struct Figures {
+    long group;
+    long number;
+    qdt_DATE_VALUE bought;
+    double price;
+    std::string description;
+};
+
+Figures FiguresOf(long number, std::mt19937& random) {
+    const qdt_DATE_VALUE bought = kEnd - static_cast<long>(random() % 730);
+    return {522 + number % 5, number, bought, static_cast<double>(random() % 5'000'000) / 100,
+            "Machine tool, \"heavy\", number " + std::to_string(number)};
+}
+
 bool StoreAsset(const KOMA_INT_REF& client, long period, long number, std::mt19937& random) {
+    const Figures figures = FiguresOf(number, random);
     const auto asset = CAsset::Create(CompanyType::LimitedCompany, client);
-    asset->SetGroup(522 + number % 5);
+    asset->SetGroup(figures.group);
     asset->SetAssetNo(number);
-    asset->SetDesc1("Machine tool, \"heavy\", number " + std::to_string(number));
+    asset->SetDesc1(figures.description);
     asset->SetSupplier("Northern Tools Ltd");
-    asset->SetPurchase_date(kEnd - static_cast<long>(random() % 730));
-    asset->SetPrice(static_cast<double>(random() % 5'000'000) / 100);
+    asset->SetPurchase_date(figures.bought);
+    asset->SetPrice(figures.price);
     asset->SetPool_type(asset->GetGroup() == kCarsGroup ? AssetPool::MotorCar : AssetPool::General);
 
     CAssetPeriod_DefaultDAO record;
@@ -120,17 +141,152 @@ void ShortLifeAIA(benchmark::State& state, const Company& company) {
     }
 }
 
-/// Reads every row, after writing each by its key in one transaction if `write` is set.
-Measurement Bare(bool write) {
-    return [write](benchmark::State& state) {
+// The bare loops. Their objects are plain, of the library's sizes, and each on the heap by itself, as the
+// library's are, so that what the caches hold of them grows in the same way.
+
+struct PlainMembers {
+    long group = 0;
+    long number = 0;
+    long bought = 0;
+    double amount = 0;
+    bool counts = true;
+    std::string description;
+};
+
+template <class Like>
+struct Plain : PlainMembers {
+    std::array<std::byte, sizeof(Like) - sizeof(PlainMembers)> rest{};
+};
+
+using PlainAsset = Plain<CAsset>;
+using PlainRecord = Plain<CAssetPeriod>;
+using PlainAssets = std::vector<std::unique_ptr<PlainAsset>>;
+
+/// The company's assets and their records for the period, as plain objects.
+struct PlainCompany {
+    explicit PlainCompany(long count) {
+        std::mt19937 random;
+        for (long number = 1; number <= count; ++number) {
+            const Figures figures = FiguresOf(number, random);
+            assets.push_back(std::make_unique<PlainAsset>());
+            *assets.back() = {
+                {figures.group, number, figures.bought.day_number(), figures.price, true, figures.description}};
+        }
+        for (const auto& asset : assets) {
+            records.push_back(std::make_unique<PlainRecord>());
+            *records.back() = {{asset->group, asset->number, 0, asset->amount, true, {}}};
+        }
+    }
+
+    PlainAssets assets;
+    std::vector<std::unique_ptr<PlainRecord>> records;
+};
+
+using BareWork = std::function<void(benchmark::State&, const PlainCompany&)>;
+
+Growth::Sized Bare(const BareWork& work) {
+    return [=](long count) { return [=](benchmark::State& state) { work(state, PlainCompany(count)); }; };
+}
+
+/// The AIA of the records whose assets were bought in the period. As the library's index does, it takes the
+/// assets' keys into one array in key order, built for the call, and walks it beside the records.
+void BareAIA(benchmark::State& state, const PlainCompany& company) {
+    struct Entry {
+        AssetKey key;
+        const PlainAsset* asset;
+    };
+    const long start = kStart.day_number(), end = kEnd.day_number();
+    for (auto _ : state) {
+        std::vector<Entry> index;
+        index.reserve(company.assets.size());
+        for (const auto& asset : company.assets) index.push_back({{asset->group, asset->number}, asset.get()});
+        if (!std::ranges::is_sorted(index, {}, &Entry::key)) std::ranges::stable_sort(index, {}, &Entry::key);
+        double total = 0;
+        auto entry = index.begin();
+        for (const auto& record : company.records) {
+            const AssetKey key(record->group, record->number);
+            while (entry != index.end() && entry->key < key) ++entry;
+            if (entry == index.end() || entry->key != key) continue;
+            const PlainAsset& asset = *entry->asset;
+            if (asset.counts && asset.bought >= start && asset.bought <= end && record->amount > 0) {
+                total += record->amount;
+            }
+        }
+        Require(total > 0, "total the AIA");
+    }
+}
+
+/// Sorts the assets by `keyOf` as the register does, from a new order each time.
+BareWork BareSort(const auto& keyOf) {
+    return [=](benchmark::State& state, const PlainCompany& company) {
+        std::vector<const PlainAsset*> assets;
+        for (const auto& asset : company.assets) assets.push_back(asset.get());
+        std::mt19937 random;
+        for (auto _ : state) {
+            state.PauseTiming();
+            std::ranges::shuffle(assets, random);
+            state.ResumeTiming();
+            using Keyed = std::pair<decltype(keyOf(*assets.front())), const PlainAsset*>;
+            std::vector<Keyed> keyed;
+            keyed.reserve(assets.size());
+            for (const PlainAsset* asset : assets) keyed.emplace_back(keyOf(*asset), asset);
+            std::ranges::stable_sort(keyed, {}, &Keyed::first);
+            std::ranges::transform(keyed, assets.begin(), &Keyed::second);
+        }
+    };
+}
+
+void AppendField(std::string& line, auto value) {
+    char text[32];
+    line.append(text, std::to_chars(text, text + sizeof text, value).ptr).push_back(',');
+}
+
+std::string BareCSV(const PlainAssets& assets) {
+    std::string text;
+    for (const auto& asset : assets) {
+        for (const long figure : {asset->group, asset->number, asset->bought}) AppendField(text, figure);
+        AppendField(text, asset->amount);
+        text.append(asset->description).push_back('\n');
+    }
+    return text;
+}
+
+void BareExport(benchmark::State& state, const PlainCompany& company) {
+    for (auto _ : state) benchmark::DoNotOptimize(BareCSV(company.assets));
+}
+
+/// Parses the lines that `BareCSV` writes, each into a new plain asset.
+void BareImport(benchmark::State& state, const PlainCompany& company) {
+    const std::string text = BareCSV(company.assets);
+    for (auto _ : state) {
+        PlainAssets assets;
+        for (const char *line = text.data(), *end = line + text.size(); line != end;) {
+            auto& asset = *assets.emplace_back(std::make_unique<PlainAsset>());
+            for (long* figure : {&asset.group, &asset.number, &asset.bought}) {
+                line = std::from_chars(line, end, *figure).ptr + 1;
+            }
+            line = std::from_chars(line, end, asset.amount).ptr + 1;
+            const char* const next = std::find(line, end, '\n');
+            asset.description.assign(line, next);
+            line = next + 1;
+        }
+        Require(assets.size() == company.assets.size(), "import the assets");
+    }
+}
+
+/// Reads every row of the register's table, after writing each by its key in one transaction if `write` is
+/// set. With `keep`, each row's key, date and price go into a new plain asset.
+Measurement BareRows(long count, bool write, bool keep) {
+    return [=](benchmark::State& state) {
         const ScratchStore store;
-        const Company company(kAssets);
+        const Company company(count);
         const auto assets = RegisterOf(company.client);
         const BareDatabase database(store);
         const auto select = database.Prepare("SELECT * FROM FixedAsset_asset");
         const auto update = database.Prepare(
             "UPDATE FixedAsset_asset SET Price = Price + 1 WHERE Bus_recno = 1 AND "
             "Record_type = 2 AND ChartName = 'BNCH' AND \"Group\" = ? AND Asset_recno = ?");
+        PlainAssets kept;
         const auto writeAll = [&] {
             database.Execute("BEGIN IMMEDIATE");
             for (const auto& asset : *assets) {
@@ -143,30 +299,67 @@ Measurement Bare(bool write) {
             }
             database.Execute("COMMIT");
         };
+        const auto column = [&](const char* name) {
+            for (int column = 0; column < sqlite3_column_count(select.get()); ++column) {
+                if (std::string_view(sqlite3_column_name(select.get(), column)) == name) return column;
+            }
+            Require(false, "find a column");
+            return 0;
+        };
+        const int group = column("Group"), number = column("Asset_recno"), bought = column("Purchase_date"),
+                  price = column("Price");
+        const auto keepRow = [&](sqlite3_stmt* row) {
+            PlainAsset& asset = *kept.emplace_back(std::make_unique<PlainAsset>());
+            asset.group = sqlite3_column_int(row, group);
+            asset.number = sqlite3_column_int(row, number);
+            asset.bought = sqlite3_column_int(row, bought);
+            asset.amount = sqlite3_column_double(row, price);
+        };
         for (auto _ : state) {
             if (write) writeAll();
-            BareDatabase::ReadAll(select);
+            kept.clear();
+            BareDatabase::ReadAll(select, keep ? keepRow : std::function<void(sqlite3_stmt*)>());
         }
+        Require(!keep || std::ssize(kept) == count, "read the rows");
     };
 }
 
-Ratio Growth(const std::string& name, const Work& work) {
-    return {"Assets: " + name + ", 10,000 / 1,000", 15, With(kAssets, work), With(kAssets / 10, work)};
+Growth::Sized Library(const Work& work) {
+    return [=](long count) { return With(count, work); };
 }
 
+Growth::Sized BareRows(bool write) {
+    return [=](long count) { return BareRows(count, write, true); };
+}
+
+/// The register's growth may be at most this much more than that of a bare loop.
+constexpr double kGrowthOverBare = 1.25;
+
 const Ratio kRatios[] = {
-    {"Assets: read 10,000 / bare select", 5, With(kAssets, Read), Bare(false)},
-    {"Assets: store and refresh 10,000 / bare writes and select", 5, With(kAssets, Store), Bare(true)},
-    Growth("read", Read),
-    Growth("store", Store),
-    Growth("export", Export),
-    Growth("import", Import),
-    Growth("sort by group", Sort(&CAssetCollection::SortByGroupNumber)),
-    Growth("sort by date", Sort(&CAssetCollection::SortByDateOfPurchase)),
-    Growth("sort by group and date", Sort([](auto& assets) { assets.SortByGroupNumberByDateOfPurchase(true); })),
-    Growth("sort cars last", Sort(&CAssetCollection::SortByCarsAndNonCarsByPurchaseDate)),
-    Growth("AIA of the asset periods", TotalAIA),
-    Growth("AIA of short-life assets", ShortLifeAIA),
+    {"Assets: read 10,000 / bare select", 5, With(kAssets, Read), BareRows(kAssets, false, false)},
+    {"Assets: store and refresh 10,000 / bare writes and select", 5, With(kAssets, Store),
+     BareRows(kAssets, true, false)},
+};
+
+const Growth kGrowths[] = {
+    {"Assets: read", kGrowthOverBare, Library(Read), BareRows(false)},
+    {"Assets: store", kGrowthOverBare, Library(Store), BareRows(true)},
+    {"Assets: export", kGrowthOverBare, Library(Export), Bare(BareExport)},
+    {"Assets: import", kGrowthOverBare, Library(Import), Bare(BareImport)},
+    {"Assets: sort by group", kGrowthOverBare, Library(Sort(&CAssetCollection::SortByGroupNumber)),
+     Bare(BareSort([](const PlainAsset& asset) { return AssetKey(asset.group, asset.number); }))},
+    {"Assets: sort by date", kGrowthOverBare, Library(Sort(&CAssetCollection::SortByDateOfPurchase)),
+     Bare(BareSort(
+         [](const PlainAsset& asset) { return std::pair(asset.bought, AssetKey(asset.group, asset.number)); }))},
+    {"Assets: sort by group and date", kGrowthOverBare,
+     Library(Sort([](auto& assets) { assets.SortByGroupNumberByDateOfPurchase(true); })),
+     Bare(BareSort([](const PlainAsset& asset) {
+         return std::array{asset.group, -asset.bought, asset.number};
+     }))},
+    {"Assets: sort cars last", kGrowthOverBare, Library(Sort(&CAssetCollection::SortByCarsAndNonCarsByPurchaseDate)),
+     Bare(BareSort([](const PlainAsset& asset) { return std::pair(asset.group == kCarsGroup, asset.bought); }))},
+    {"Assets: AIA of the asset periods", kGrowthOverBare, Library(TotalAIA), Bare(BareAIA)},
+    {"Assets: AIA of short-life assets", kGrowthOverBare, Library(ShortLifeAIA), Bare(BareAIA)},
 };
 
 const PeakMemory kMemory(

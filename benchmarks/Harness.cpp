@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <regex>
+#include <utility>
 #include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -18,9 +20,16 @@ constexpr int kRepetitions = 5;
 constexpr double kSecondsEach = 0.1;
 const std::string kBaselineSuffix = " (baseline)";
 
+const std::string kBareSuffix = " (bare)";
+
+/// The sizes of the growth rows, each ten times the one before.
+constexpr std::pair<long, const char*> kSizes[] = {{1'000, "1,000"}, {10'000, "10,000"}, {100'000, "100,000"}};
+
 struct Row {
     std::string name;
     double target;
+    std::string subject{}, baseline{};          // the measurements whose ratio is the result
+    std::string bareSubject{}, bareBaseline{};  // a growth row's bare loop: the target is a multiple of its ratio
     std::function<void()> prepare{};
     std::function<void()> work{};
     double megabytes = 0;
@@ -84,20 +93,40 @@ std::string Duration(double seconds) {
     return text;
 }
 
+std::string Times(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, ratio < 100 ? "%.2fx" : "%.1fx", ratio);
+    return text;
+}
+
 void PrintTable(const std::map<std::string, double>& seconds) {
-    std::printf("| %-72s | %10s | %10s | %8s | %8s | %-3s |\n", "what", "time", "baseline", "result", "target", "met");
-    std::printf("|-%s-|-----------:|-----------:|---------:|---------:|-----|\n", std::string(72, '-').c_str());
+    const auto time = [&](const std::string& name) {
+        const auto found = seconds.find(name);
+        return found == seconds.end() ? 0.0 : found->second;
+    };
+    std::printf("| %-72s | %10s | %10s | %8s | %8s | %8s | %-3s |\n", "what", "time", "baseline", "result", "bare",
+                "target", "met");
+    std::printf("|-%s-|-----------:|-----------:|---------:|---------:|---------:|-----|\n",
+                std::string(72, '-').c_str());
     for (const Row& row : Rows()) {
-        const auto subject = seconds.find(row.name), baseline = seconds.find(row.name + kBaselineSuffix);
         if (row.megabytes > 0) {
-            std::printf("| %-72s | %10s | %10s | %5.0f MB | %5.0f MB | %-3s |\n", row.name.c_str(), "", "",
-                        row.megabytes, row.target, row.megabytes <= row.target ? "yes" : "NO");
-        } else if (subject != seconds.end() && baseline != seconds.end()) {
-            const double ratio = subject->second / baseline->second;
-            std::printf("| %-72s | %10s | %10s | %7.2fx | %7.1fx | %-3s |\n", row.name.c_str(),
-                        Duration(subject->second).c_str(), Duration(baseline->second).c_str(), ratio, row.target,
-                        ratio <= row.target ? "yes" : "NO");
+            std::printf("| %-72s | %10s | %10s | %5.0f MB | %8s | %5.0f MB | %-3s |\n", row.name.c_str(), "", "",
+                        row.megabytes, "", row.target, row.megabytes <= row.target ? "yes" : "NO");
+            continue;
         }
+        const double subject = time(row.subject), baseline = time(row.baseline);
+        if (subject == 0 || baseline == 0) continue;
+        const double ratio = subject / baseline;
+        std::string bare;
+        double limit = row.target;
+        if (!row.bareSubject.empty()) {
+            const double bareRatio = time(row.bareSubject) / time(row.bareBaseline);
+            bare = Times(bareRatio);
+            limit *= bareRatio;
+        }
+        std::printf("| %-72s | %10s | %10s | %8s | %8s | %8s | %-3s |\n", row.name.c_str(), Duration(subject).c_str(),
+                    Duration(baseline).c_str(), Times(ratio).c_str(), bare.c_str(), Times(limit).c_str(),
+                    ratio <= limit ? "yes" : "NO");
     }
 }
 
@@ -111,14 +140,31 @@ void Register(const std::string& name, Measurement measurement) {
 }  // namespace
 
 Ratio::Ratio(const std::string& name, double target, Measurement subject, Measurement baseline) {
-    Rows().push_back({name, target});
+    Rows().push_back({.name = name, .target = target, .subject = name, .baseline = name + kBaselineSuffix});
     Register(name, std::move(subject));
     Register(name + kBaselineSuffix, std::move(baseline));
 }
 
+Growth::Growth(const std::string& name, double target, const Sized& subject, const Sized& bare) {
+    const auto at = [&](const char* size) { return name + " at " + size; };
+    for (const auto& [count, size] : kSizes) {
+        Register(at(size), subject(count));
+        Register(at(size) + kBareSuffix, bare(count));
+    }
+    for (std::size_t larger = 1; larger < std::size(kSizes); ++larger) {
+        const char *size = kSizes[larger].second, *smaller = kSizes[larger - 1].second;
+        Rows().push_back({.name = name + ", " + size + " / " + smaller,
+                          .target = target,
+                          .subject = at(size),
+                          .baseline = at(smaller),
+                          .bareSubject = at(size) + kBareSuffix,
+                          .bareBaseline = at(smaller) + kBareSuffix});
+    }
+}
+
 PeakMemory::PeakMemory(const std::string& name, double megabytes, std::function<void()> prepare,
                        std::function<void()> work) {
-    Rows().push_back({name, megabytes, std::move(prepare), std::move(work)});
+    Rows().push_back({.name = name, .target = megabytes, .prepare = std::move(prepare), .work = std::move(work)});
 }
 
 ScratchStore::ScratchStore() {
@@ -152,7 +198,7 @@ void BareDatabase::Execute(const std::string& sql) const {
     Require(sqlite3_exec(m_connection.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, sql.c_str());
 }
 
-void BareDatabase::ReadAll(const Statement& query) {
+void BareDatabase::ReadAll(const Statement& query, const std::function<void(sqlite3_stmt*)>& eachRow) {
     sqlite3_stmt* row = query.get();
     const int columns = sqlite3_column_count(row);
     Require(sqlite3_step(row) == SQLITE_ROW, "find a row");
@@ -165,6 +211,7 @@ void BareDatabase::ReadAll(const Statement& query) {
                 benchmark::DoNotOptimize(sqlite3_value_double(value));
             }
         }
+        if (eachRow) eachRow(row);
     } while (sqlite3_step(row) == SQLITE_ROW);
     sqlite3_reset(row);
 }

@@ -23,6 +23,15 @@ struct Ratio {
     Ratio(const std::string& name, double target, Measurement subject, Measurement baseline);
 };
 
+/// Two rows of the table: how `subject` grows from 1,000 to 10,000 objects and from 10,000 to 100,000, each
+/// against how `bare`, a bare loop over as many plain objects of the same sizes, grows. The processor's caches
+/// hold the smaller sets and not the larger, in both; each row holds when `subject` grows at most `target`
+/// times as much as `bare`. Define one at namespace scope.
+struct Growth {
+    using Sized = std::function<Measurement(long count)>;
+    Growth(const std::string& name, double target, const Sized& subject, const Sized& bare);
+};
+
 /// A row of the table: `work`, run in a process of its own, should peak at no more than `megabytes`.
 /// `prepare` fills that process's data directory beforehand, and is not counted.
 struct PeakMemory {
@@ -54,8 +63,8 @@ public:
     Statement Prepare(const std::string& sql) const;
     void Execute(const std::string& sql) const;
 
-    /// Runs a query and takes every column of every row, each as its own type.
-    static void ReadAll(const Statement& query);
+    /// Runs a query and takes every column of every row, each as its own type, then passes the row to `eachRow`.
+    static void ReadAll(const Statement& query, const std::function<void(sqlite3_stmt*)>& eachRow = {});
 
 private:
     std::shared_ptr<sqlite3> m_connection;
