@@ -19,7 +19,6 @@ namespace {
 constexpr int kRepetitions = 5;
 constexpr double kSecondsEach = 0.1;
 const std::string kBaselineSuffix = " (baseline)";
-
 const std::string kBareSuffix = " (bare)";
 
 /// The sizes of the growth rows, each ten times the one before.
