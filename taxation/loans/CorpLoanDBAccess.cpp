@@ -14,13 +14,31 @@ namespace {
 
 using HeaderRecord = CCorporations_CT600_A_LOANDAO;
 
+/// While a collection reads its lines, the record that its query found for the line being read, which the
+/// line's own read takes rather than reading it again; null at other times.
+template <class Record>
+const Record* g_found = nullptr;
+
 /// Adds a line from `create` for each `Record` that the collection's CTAP has.
 template <class Record>
 void ReadLines(auto& lines, const auto& create) {
     ForEachRecord<Record>(lines, [&](const Record& record) {
         const auto line = create(lines.GetClient(), lines.GetPeriodRecNo(), lines.GetCTAPNo(), record.GetSequence());
-        if (line->EnsurePopulated()) lines.Add(line);
+        g_found<Record> = &record;
+        const bool read = line->EnsurePopulated();
+        g_found<Record> = nullptr;
+        if (read) lines.Add(line);
     });
+}
+
+/// Reads a line's record, or takes the one that its collection's query found: the same read, in one snapshot.
+template <class Record>
+bool ReadLine(Record& record) {
+    const Record* found = g_found<Record>;
+    if (!found || found->GetSequence() != record.GetSequence()) return record.Read();
+    record = *found;
+    RecordImages::RememberInOpenScope(record);
+    return true;
 }
 
 counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& director) {
@@ -209,7 +227,7 @@ bool CCorpLoanDBAccess::Persist(CCorpLoanParticipantCollection* participants) {
 
 bool CCorpLoanDBAccess::Populate(CCorpLoanParticipant* participant) {
     auto record = RecordFor<ParticipantRecord>(*participant);
-    if (!record.Read()) return false;
+    if (!ReadLine(record)) return false;
     LoadLine(*participant, record);
     participant->UpdateNameFromRef();
     return true;
@@ -326,7 +344,7 @@ bool CCorpLoanDBAccess::Persist(CCorpLoanDirectorCollection* directors) {
 
 bool CCorpLoanDBAccess::Populate(CCorpLoanDirector* director) {
     auto record = RecordFor<DirectorRecord>(*director);
-    if (!record.Read()) return false;
+    if (!ReadLine(record)) return false;
     LoadLine(*director, record);
     return true;
 }

@@ -28,6 +28,7 @@ bool CPostingDirectorLoanCollection::Populate() {
 // and only where it was changed here: another writer may have marked the posting since. A posting that the
 // ledger no longer holds has no flags to change.
 bool CPostingDirectorLoanCollection::Persist() {
+    if (std::ranges::none_of(m_postings, &CPostingRecord::IsMarkChanged)) return true;
     return Save([this] {
         std::vector<TLD_POSTING_DATA> ledger;
         if (!ReadLedger(ledger)) return false;

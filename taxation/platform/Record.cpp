@@ -20,16 +20,19 @@ Detail::Table& TableOf(const CDOVUBaseDAO& record) {
 }
 
 /// Notes in the open scope what is stored under a key. A read notes only what is not noted yet, since the
-/// first read is what the object's values came from; a write replaces it. A save that is undone puts the
-/// note back as it was before.
+/// first read is what the object's values came from; a write replaces it. A save that is undone puts back
+/// the note as the save found it.
 void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRecord noted, bool replace) {
     const std::shared_ptr<ImageMap>& images = ActiveImages();
     if (!images) return;
-    std::shared_ptr<Detail::NotedRecord>& slot = images->records[{&recordClass, key}];
-    if (slot && slot->what != What::Nothing && !replace) return;
-    const auto before = slot ? slot : std::make_shared<Detail::NotedRecord>();
-    slot = std::make_shared<Detail::NotedRecord>(std::move(noted));
-    IfUndone([before, now = slot] { *now = *before; });
+    auto [entry, added] = images->records.try_emplace(Detail::NoteKey(recordClass, key));
+    Detail::NotedRecord& slot = entry->second;
+    if (!added && slot.what != What::Nothing && !replace) return;
+    noted.save = Detail::Store::Instance().RunningSave();
+    if (noted.save != 0 && slot.save != noted.save) {
+        IfUndone([images, at = entry->first, before = std::move(slot)] { images->records[at] = before; });
+    }
+    slot = std::move(noted);
 }
 
 }  // namespace
@@ -49,8 +52,10 @@ CDOVUBaseDAO& CDOVUBaseDAO::operator=(const CDOVUBaseDAO& other) {
     return *this;
 }
 
+// A copy keeps what its source knows, and not what a running save would put back.
 void CDOVUBaseDAO::TakeOriginOf(const CDOVUBaseDAO& other) {
     m_origin = other.HasOrigin() ? std::make_shared<Origin>(*other.m_origin) : nullptr;
+    if (m_origin) m_origin->before.reset();
 }
 
 bool CDOVUBaseDAO::Create() {
@@ -66,7 +71,7 @@ bool CDOVUBaseDAO::Read(int) {
     m_origin.reset();
     RecordKey key = Detail::KeyOf(*this);
     if (TableOf(*this).Read(key, *this)) {
-        m_origin = std::make_shared<Origin>(Origin{true, true, std::move(key), Detail::ImageOf(*this)});
+        m_origin = std::make_shared<Origin>(Origin{true, true, std::move(key), Detail::ImageOf(*this), nullptr, 0});
     } else {
         Detail::EmptyColumns(*this);
     }
@@ -90,7 +95,9 @@ bool CDOVUBaseDAO::Update() {
             const std::vector<bool> changed =
                 Detail::ChangedSince(*this, stored ? known.image : Detail::BlankImageOf(Class()));
             if (stored && std::ranges::none_of(changed, std::identity())) return true;
-            TableOf(*this).Write(*this, &changed);
+            // A record that another writer deleted since is written again whole: the later save wins.
+            Detail::Table& table = TableOf(*this);
+            if (!stored || !table.UpdateColumns(*this, changed)) table.Write(*this, stored ? nullptr : &changed);
         }
         NoteWritten(key);
         return true;
@@ -101,7 +108,7 @@ bool CDOVUBaseDAO::Move(const RecordKey& to) {
     Detail::Table& table = TableOf(*this);
     if (table.Contains(to)) return false;
     table.Delete(m_origin->key);
-    Note(Class(), m_origin->key, {What::NoRecord, {}}, true);
+    Note(Class(), m_origin->key, {What::NoRecord, {}, 0}, true);
     table.Write(*this);
     NoteWritten(to);
     return true;
@@ -134,7 +141,7 @@ bool CDOVUBaseDAO::Delete() {
     const bool deleted = Save([this] {
         const RecordKey key = Detail::KeyOf(*this);
         TableOf(*this).Delete(key);
-        Note(Class(), key, {What::NoRecord, {}}, true);
+        Note(Class(), key, {What::NoRecord, {}, 0}, true);
         return true;
     });
     if (deleted) m_origin.reset();
@@ -142,35 +149,43 @@ bool CDOVUBaseDAO::Delete() {
 }
 
 void CDOVUBaseDAO::MarkAsRead() {
-    m_origin = std::make_shared<Origin>(Origin{true, true, Detail::KeyOf(*this), Detail::ImageOf(*this)});
-    NoteWhatWasRead();
+    m_origin = std::make_shared<Origin>(Origin{true, true, Detail::KeyOf(*this), Detail::ImageOf(*this), nullptr, 0});
 }
 
 CDOVUBaseDAO::Known CDOVUBaseDAO::KnownAt(const RecordKey& key) const {
     if (const std::shared_ptr<ImageMap>& images = ActiveImages()) {
-        const auto noted = images->records.find({&Class(), key});
-        if (noted != images->records.end() && noted->second->what != What::Nothing) return {*noted->second};
+        const auto noted = images->records.find(Detail::NoteKey(Class(), key));
+        if (noted != images->records.end() && noted->second.what != What::Nothing) return {noted->second};
     }
-    if (HasOrigin() && m_origin->key == key) return {{What::Stored, m_origin->image}};
+    if (HasOrigin() && m_origin->key == key) return {{What::Stored, m_origin->image, 0}};
     return {};
 }
 
 void CDOVUBaseDAO::NoteWhatWasRead() const {
     if (HasOrigin()) {
-        Note(Class(), m_origin->key, {What::Stored, m_origin->image}, false);
+        Note(Class(), m_origin->key, {What::Stored, m_origin->image, 0}, false);
     } else {
         // Visiting the key only reads it.
-        Note(Class(), Detail::KeyOf(const_cast<CDOVUBaseDAO&>(*this)), {What::NoRecord, {}}, false);
+        Note(Class(), Detail::KeyOf(const_cast<CDOVUBaseDAO&>(*this)), {What::NoRecord, {}, 0}, false);
     }
 }
 
-// Each write gives the record a new origin, so that undoing several writes in order ends with the first.
+// Each write gives the record a new origin that leads back to the one before, within one save: undoing the
+// save's writes in order then ends with what the record knew before the save. A record that is gone by then
+// needs nothing put back, so the save does not keep it.
 void CDOVUBaseDAO::NoteWritten(const RecordKey& key) {
     std::string image = Detail::ImageOf(*this);
-    Note(Class(), key, {What::Stored, image}, true);
-    const auto before = m_origin ? m_origin : std::make_shared<Origin>();
-    m_origin = std::make_shared<Origin>(Origin{true, HasOrigin() && m_origin->moves, key, std::move(image)});
-    IfUndone([before, now = m_origin] { *now = *before; });
+    Note(Class(), key, {What::Stored, image, 0}, true);
+    const std::uint64_t save = Detail::Store::Instance().RunningSave();
+    const bool moves = HasOrigin() && m_origin->moves;
+    if (m_origin && m_origin->save != save) m_origin->before.reset();  // What an earlier save wrote is settled.
+    m_origin = std::make_shared<Origin>(Origin{true, moves, key, std::move(image), std::move(m_origin), save});
+    IfUndone([written = std::weak_ptr<Origin>(m_origin)] {
+        if (const auto origin = written.lock()) {
+            Origin before = origin->before ? *origin->before : Origin{};
+            *origin = std::move(before);
+        }
+    });
 }
 
 void CDOVUBaseDAQuery::ExecuteQuery(QueryOperator match, int, int limit) {

@@ -81,8 +81,7 @@ public:
     /// The key column in which this class fixes its record type; null when it fixes none.
     virtual const char* FixedTypeColumn() const { return nullptr; }
 
-    /// Notes that the record now mirrors the stored one with its present key, as a query's results do, and
-    /// tells the open `RecordImages` scope so unless it knows the record already.
+    /// Notes that the record now mirrors the stored one with its present key, as a query's results do.
     void MarkAsRead();
 
     /// Takes what `other`, a record of the same class, knows of the store, so that `Update` writes what
@@ -106,6 +105,9 @@ private:
         bool moves = false;
         RecordKey key;
         std::string image;
+        /// Within the save that made this origin, the one before it, which that save puts back if it is undone.
+        std::shared_ptr<Origin> before;
+        std::uint64_t save = 0;
     };
 
     /// What is known of the record stored under a key.
@@ -118,7 +120,7 @@ private:
     void NoteWritten(const RecordKey& key);
     bool Move(const RecordKey& to);
 
-    /// Shared with the running save, which puts it back if it is undone.
+    /// The running save holds it weakly, and puts back what it held before if the save is undone.
     std::shared_ptr<Origin> m_origin;
 };
 

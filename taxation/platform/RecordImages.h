@@ -34,6 +34,9 @@ public:
     /// was no such record when its `Read` was false.
     void Remember(const DataAccess::TaxationData::CDOVUBaseDAO& record);
 
+    /// The same, for the images of the scope that is open, if there is one.
+    static void RememberInOpenScope(const DataAccess::TaxationData::CDOVUBaseDAO& record);
+
     /// Makes these the images that reads and writes note, until it closes. Scopes nest; the innermost counts.
     class DOVU_API Scope {
     public:

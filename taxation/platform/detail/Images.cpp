@@ -53,6 +53,13 @@ std::vector<std::shared_ptr<ImageMap>>& OpenScopes() {
 
 }  // namespace
 
+std::string NoteKey(const RecordClass& recordClass, const RecordKey& key) {
+    std::string text;
+    AppendNumber(text, reinterpret_cast<std::uintptr_t>(&recordClass));
+    for (const ColumnValue& value : key) std::visit([&text](const auto& column) { Append(text, column); }, value);
+    return text;
+}
+
 std::string ImageOf(CDOVUBaseDAO& record) {
     std::string image;
     EachColumn append([&image](ColumnName, const auto& value) { Append(image, value); });
@@ -111,6 +118,10 @@ void RecordImages::Forget() {
 
 void RecordImages::Remember(const DataAccess::TaxationData::CDOVUBaseDAO& record) {
     const Scope scope(*this);
+    RememberInOpenScope(record);
+}
+
+void RecordImages::RememberInOpenScope(const DataAccess::TaxationData::CDOVUBaseDAO& record) {
     record.NoteWhatWasRead();
 }
 

@@ -2,10 +2,11 @@
 
 #include <taxation/platform/Record.h>
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,13 +27,16 @@ std::vector<bool> ChangedSince(CDOVUBaseDAO& record, std::string_view image);
 struct NotedRecord {
     enum class What { Nothing, NoRecord, Stored } what = What::Nothing;
     std::string image;
+    /// The save that last changed the note, or 0; a save that is undone puts back the note as it found it.
+    std::uint64_t save = 0;
 };
 
-/// What one object knows of the records that it read or wrote, by class and key. Each note is replaced by
-/// a new one, never changed, so that undoing a save's notes in the order they were made puts back the
-/// first.
+/// A record's class and key as one text, by which an `ImageMap` finds it.
+std::string NoteKey(const RecordClass& recordClass, const RecordKey& key);
+
+/// What one object knows of the records that it read or wrote, by class and key.
 struct ImageMap {
-    std::map<std::pair<const RecordClass*, RecordKey>, std::shared_ptr<NotedRecord>> records;
+    std::unordered_map<std::string, NotedRecord> records;
 };
 
 /// The images of the innermost open `RecordImages::Scope`; null when none is open.

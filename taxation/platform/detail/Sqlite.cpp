@@ -170,6 +170,10 @@ void Connection::Execute(const std::string& sql) {
     if (sqlite3_exec(m_database.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
 }
 
+int Connection::Changes() const {
+    return sqlite3_changes(m_database.get());
+}
+
 bool Connection::InTransaction() const {
     return sqlite3_get_autocommit(m_database.get()) == 0;
 }

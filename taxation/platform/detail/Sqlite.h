@@ -66,6 +66,9 @@ public:
 
     bool InTransaction() const;
 
+    /// How many rows the last statement that ran to its end changed.
+    int Changes() const;
+
     /// Undoes the open transaction, if there is one. False when it is still open.
     bool Rollback() noexcept;
 

@@ -120,7 +120,10 @@ void Store::Rollback() noexcept {
 }
 
 void Store::EnterSave() {
-    if (m_saveDepth++ == 0) m_faultsBeforeSave = m_faults;
+    if (m_saveDepth++ == 0) {
+        m_faultsBeforeSave = m_faults;
+        ++m_saves;
+    }
 }
 
 bool Store::LeaveSave() {

@@ -36,6 +36,8 @@ public:
     Table& Use(const RecordClass& recordClass);
 
     void EnterSave();
+    /// Numbers the outermost saves from 1; 0 while none is running.
+    std::uint64_t RunningSave() const { return m_saveDepth > 0 ? m_saves : 0; }
     /// Commits or undoes the outermost save. False when the save has met a fault.
     bool LeaveSave();
     void AfterCommit(std::function<void()> action, std::string tag);
@@ -76,6 +78,7 @@ private:
     Lock m_lock = Lock::None;
     int m_readDepth = 0;
     int m_saveDepth = 0;
+    std::uint64_t m_saves = 0;
     std::uint64_t m_faults = 0;
     std::uint64_t m_faultsBeforeSave = 0;
     std::vector<std::function<void()>> m_afterCommit;

@@ -29,17 +29,31 @@ private:
     std::vector<Column>& m_columns;
 };
 
+/// Binds each column, or only those that `only` marks.
 class Binder final : public ColumnVisitor {
 public:
-    explicit Binder(Statement& statement) : m_statement(statement) {}
+    explicit Binder(Statement& statement, const std::vector<bool>* only = nullptr)
+        : m_statement(statement), m_only(only) {}
 
-    void Integer(ColumnName, std::int64_t& value) override { m_statement.BindInteger(value); }
-    void Real(ColumnName, double& value) override { m_statement.BindReal(value); }
-    void Text(ColumnName, std::string& value) override { m_statement.BindText(value); }
-    void Bytes(ColumnName, std::string& value) override { m_statement.BindBytes(value); }
+    void Integer(ColumnName, std::int64_t& value) override {
+        if (Wanted()) m_statement.BindInteger(value);
+    }
+    void Real(ColumnName, double& value) override {
+        if (Wanted()) m_statement.BindReal(value);
+    }
+    void Text(ColumnName, std::string& value) override {
+        if (Wanted()) m_statement.BindText(value);
+    }
+    void Bytes(ColumnName, std::string& value) override {
+        if (Wanted()) m_statement.BindBytes(value);
+    }
 
 private:
+    bool Wanted() { return !m_only || (*m_only)[m_column++]; }
+
     Statement& m_statement;
+    const std::vector<bool>* m_only;
+    std::size_t m_column = 0;
 };
 
 class RowReader final : public ColumnVisitor {
@@ -222,6 +236,27 @@ void Table::Write(CDOVUBaseDAO& record, const std::vector<bool>* changed) {
     record.VisitKey(binder);
     record.VisitColumns(binder);
     write.Step();
+}
+
+bool Table::UpdateColumns(CDOVUBaseDAO& record, const std::vector<bool>& changed) {
+    RefuseAmountsThatAreNotFinite(record);
+    sqlite3_stmt*& prepared = m_columnUpdates[changed];
+    if (!prepared) {
+        std::vector<Column> assigned;
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            if (changed[i]) assigned.push_back(m_columns[i]);
+        }
+        const auto assignment = [](const Column& column) { return NameOf(column) + " = ?"; };
+        prepared = m_connection.Prepare("UPDATE " + Quoted(m_name) + " SET " + Join(assigned, assignment) + WhereKey());
+    }
+    {
+        Statement update = m_connection.Run(prepared);
+        Binder columns(update, &changed), key(update);
+        record.VisitColumns(columns);
+        record.VisitKey(key);
+        update.Step();
+    }
+    return m_connection.Changes() > 0;
 }
 
 void Table::Delete(const RecordKey& key) {

@@ -46,6 +46,8 @@ public:
     /// Writes the record new, or over a stored one: all of its columns, or of those outside the key only the
     /// ones that `changed` marks. An amount that is not finite is refused, as a storage fault.
     void Write(CDOVUBaseDAO& record, const std::vector<bool>* changed = nullptr);
+    /// Writes the columns that `changed` marks, at least one, into the stored record; false when there is none.
+    bool UpdateColumns(CDOVUBaseDAO& record, const std::vector<bool>& changed);
     void Delete(const RecordKey& key);
 
     /// Appends the matching records in key order.
@@ -74,6 +76,7 @@ private:
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
     std::map<std::vector<bool>, sqlite3_stmt*> m_partialWrites;
+    std::map<std::vector<bool>, sqlite3_stmt*> m_columnUpdates;
 };
 
 }  // namespace Dovu::Platform::Detail

@@ -1,3 +1,4 @@
+#include <taxation/platform/RecordImages.h>
 #include <taxation/platform/Transaction.h>
 #include <taxation/platform/records/UITF40Records.h>
 
@@ -18,7 +19,10 @@ bool CUITF40AdjustmentCorporationDAO::Read() {
     query.SetClient(m_total.GetClient());
     query.ExecuteQuery();
     m_read.clear();
-    for (const CTAPRecord* ctap : query.ResultsOf<CTAPRecord>()) m_read.push_back(*ctap);
+    for (const CTAPRecord* ctap : query.ResultsOf<CTAPRecord>()) {
+        m_read.push_back(*ctap);
+        RecordImages::RememberInOpenScope(*ctap);  // So that a save writes only the CTAPs that changed.
+    }
     return hasTotal || !m_read.empty();
 }
 
