@@ -100,6 +100,7 @@ bool CAsset::Persist() {
     // Nothing here touches the asset after the save: the event may have dropped its last share.
     return Save([this] {
         RefuseIfOfAnotherPractice();
+        const RecordImages::Scope noted(StoredImages());  // Hosts and the register call this directly.
         const auto chart = ChartIdOf(m_client.InternalId());
         if (!chart || !Write(*chart)) return false;
         AnnounceChangeOnCommit(m_client);

@@ -67,6 +67,10 @@ protected:
 
     void SetPopulated(bool populated) { m_populated = populated; }
 
+    /// What the object's reads found and its saves wrote. An object whose `Persist` hosts call directly, outside
+    /// `EnsurePersisted`, opens a scope on these itself.
+    RecordImages& StoredImages() { return m_images; }
+
 public:
     /// Notes that `record`, just read or found by a query outside this object's own read, holds one of its
     /// records as the store had it (or, when its `Read` was false, that there was none), so that its saves

@@ -86,6 +86,7 @@ bool CDOVUBaseDAO::Update() {
         if (MovesFrom(key)) return Move(key);
 
         const Known known = KnownAt(key);
+        std::string image = Detail::ImageOf(*this);
         if (known.what == What::Nothing) {
             TableOf(*this).Write(*this);
         } else {
@@ -93,13 +94,13 @@ bool CDOVUBaseDAO::Update() {
             // writers begin at once, each keeps what the other entered.
             const bool stored = known.what == What::Stored;
             const std::vector<bool> changed =
-                Detail::ChangedSince(*this, stored ? known.image : Detail::BlankImageOf(Class()));
+                Detail::ChangedColumns(image, stored ? known.image : Detail::BlankImageOf(Class()));
             if (stored && std::ranges::none_of(changed, std::identity())) return true;
             // A record that another writer deleted since is written again whole: the later save wins.
             Detail::Table& table = TableOf(*this);
             if (!stored || !table.UpdateColumns(*this, changed)) table.Write(*this, stored ? nullptr : &changed);
         }
-        NoteWritten(key);
+        NoteWritten(key, std::move(image));
         return true;
     });
 }
@@ -174,7 +175,10 @@ void CDOVUBaseDAO::NoteWhatWasRead() const {
 // save's writes in order then ends with what the record knew before the save. A record that is gone by then
 // needs nothing put back, so the save does not keep it.
 void CDOVUBaseDAO::NoteWritten(const RecordKey& key) {
-    std::string image = Detail::ImageOf(*this);
+    NoteWritten(key, Detail::ImageOf(*this));
+}
+
+void CDOVUBaseDAO::NoteWritten(const RecordKey& key, std::string image) {
     Note(Class(), key, {What::Stored, image, 0}, true);
     const std::uint64_t save = Detail::Store::Instance().RunningSave();
     const bool moves = HasOrigin() && m_origin->moves;

@@ -118,6 +118,7 @@ private:
     Known KnownAt(const RecordKey& key) const;
     void NoteWhatWasRead() const;
     void NoteWritten(const RecordKey& key);
+    void NoteWritten(const RecordKey& key, std::string image);
     bool Move(const RecordKey& to);
 
     /// The running save holds it weakly, and puts back what it held before if the save is undone.

@@ -106,6 +106,16 @@ TEST_F(RegisterTest, OfTwoProcessesThatTakeTheSameNumberTheSecondIsRefused) {
     EXPECT_EQ(Sql("SELECT Asset_recno, Desc1 FROM FixedAsset_asset"), "1|Press\n2|Lathe");
 }
 
+// Another host's change is made on a second connection.
+TEST_F(RegisterTest, AnAssetsSaveWritesOnlyWhatChangedSinceTheRegisterWasRead) {
+    StoreAsset(kPlant, 1, start);
+    const auto asset = Register()->GetAsset(kPlant, 1);
+    Sql("UPDATE FixedAsset_asset SET Price = 900, Ins_value = 50");
+    asset->SetPrice(100);
+    ASSERT_TRUE(asset->Persist());
+    EXPECT_EQ(Sql("SELECT Price, Ins_value FROM FixedAsset_asset"), "100.0|50.0");
+}
+
 TEST_F(RegisterTest, EverySortLeavesTheOrderItNames) {
     StoreAsset(kPlant, 1, Date(1, 3, 2020));
     StoreAsset(kPlant, 2, Date(1, 1, 2020));

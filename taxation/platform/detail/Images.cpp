@@ -9,40 +9,34 @@
 namespace Dovu::Platform::Detail {
 namespace {
 
-// A number takes its eight bytes; a text or a blob its length and then its bytes. The columns of a class
-// are fixed, so nothing else is needed to find each one again.
-template <class Number>
-void AppendNumber(std::string& image, Number number) {
-    char bytes[sizeof number];
-    std::memcpy(bytes, &number, sizeof number);
-    image.append(bytes, sizeof bytes);
+// Each column is its length and then its bytes: a number its eight, compared bit for bit, so that a change
+// from 0 to -0 counts as well; a text or a blob its own. So two images compare column by column alone.
+using Length = std::uint32_t;
+
+void AppendBytes(std::string& image, const void* bytes, std::size_t size) {
+    const auto length = static_cast<Length>(size);
+    image.append(reinterpret_cast<const char*>(&length), sizeof length);
+    image.append(static_cast<const char*>(bytes), size);
 }
 
 void Append(std::string& image, const std::int64_t& value) {
-    AppendNumber(image, value);
+    AppendBytes(image, &value, sizeof value);
 }
 
-// Compared bit for bit, so that a change from 0 to -0 counts as well.
 void Append(std::string& image, const double& value) {
-    AppendNumber(image, value);
+    AppendBytes(image, &value, sizeof value);
 }
 
 void Append(std::string& image, const std::string& value) {
-    AppendNumber(image, static_cast<std::uint64_t>(value.size()));
-    image += value;
+    AppendBytes(image, value.data(), value.size());
 }
 
-/// The part of an image that holds one column, and where the next begins.
-std::string_view TakeColumn(std::string_view& image, const auto& value) {
-    std::size_t length = sizeof(std::uint64_t);
-    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-        std::uint64_t textLength = 0;
-        if (image.size() >= length) std::memcpy(&textLength, image.data(), sizeof textLength);
-        length += static_cast<std::size_t>(textLength);
-    }
-    length = std::min(length, image.size());
-    const std::string_view column = image.substr(0, length);
-    image.remove_prefix(length);
+/// The next column of an image, its length included; empty at the end.
+std::string_view TakeColumn(std::string_view& image) {
+    Length length = 0;
+    if (image.size() >= sizeof length) std::memcpy(&length, image.data(), sizeof length);
+    const std::string_view column = image.substr(0, std::min(image.size(), sizeof length + length));
+    image.remove_prefix(column.size());
     return column;
 }
 
@@ -55,7 +49,8 @@ std::vector<std::shared_ptr<ImageMap>>& OpenScopes() {
 
 std::string NoteKey(const RecordClass& recordClass, const RecordKey& key) {
     std::string text;
-    AppendNumber(text, reinterpret_cast<std::uintptr_t>(&recordClass));
+    const auto address = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&recordClass));
+    Append(text, address);
     for (const ColumnValue& value : key) std::visit([&text](const auto& column) { Append(text, column); }, value);
     return text;
 }
@@ -77,15 +72,9 @@ const std::string& BlankImageOf(const RecordClass& recordClass) {
     return found->second;
 }
 
-std::vector<bool> ChangedSince(CDOVUBaseDAO& record, std::string_view image) {
+std::vector<bool> ChangedColumns(std::string_view now, std::string_view before) {
     std::vector<bool> changed;
-    std::string column;
-    EachColumn compare([&](ColumnName, const auto& value) {
-        column.clear();
-        Append(column, value);
-        changed.push_back(TakeColumn(image, value) != column);
-    });
-    record.VisitColumns(compare);
+    while (!now.empty()) changed.push_back(TakeColumn(now) != TakeColumn(before));
     return changed;
 }
 

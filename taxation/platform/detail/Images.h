@@ -20,8 +20,8 @@ std::string ImageOf(CDOVUBaseDAO& record);
 /// The image of a record of this class whose columns are all empty.
 const std::string& BlankImageOf(const RecordClass& recordClass);
 
-/// For each column of `record` outside its key, in order, whether it differs from `image`.
-std::vector<bool> ChangedSince(CDOVUBaseDAO& record, std::string_view image);
+/// For each column of the image `now`, in order, whether it differs from that of the image `before`.
+std::vector<bool> ChangedColumns(std::string_view now, std::string_view before);
 
 /// What is known of the record stored under one key.
 struct NotedRecord {
