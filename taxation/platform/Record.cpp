@@ -25,12 +25,12 @@ Detail::Table& TableOf(const CDOVUBaseDAO& record) {
 void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRecord noted, bool replace) {
     const std::shared_ptr<ImageMap>& images = ActiveImages();
     if (!images) return;
-    auto [entry, added] = images->records.try_emplace(Detail::NoteKey(recordClass, key));
-    Detail::NotedRecord& slot = entry->second;
-    if (!added && slot.what != What::Nothing && !replace) return;
+    std::string at = Detail::NoteKey(recordClass, key);
+    Detail::NotedRecord& slot = (*images)[at];
+    if (slot.what != What::Nothing && !replace) return;
     noted.save = Detail::Store::Instance().RunningSave();
     if (noted.save != 0 && slot.save != noted.save) {
-        IfUndone([images, at = entry->first, before = std::move(slot)] { images->records[at] = before; });
+        IfUndone([images, at = std::move(at), before = std::move(slot)] { (*images)[at] = before; });
     }
     slot = std::move(noted);
 }
@@ -155,8 +155,8 @@ void CDOVUBaseDAO::MarkAsRead() {
 
 CDOVUBaseDAO::Known CDOVUBaseDAO::KnownAt(const RecordKey& key) const {
     if (const std::shared_ptr<ImageMap>& images = ActiveImages()) {
-        const auto noted = images->records.find(Detail::NoteKey(Class(), key));
-        if (noted != images->records.end() && noted->second.what != What::Nothing) return {noted->second};
+        const Detail::NotedRecord* noted = images->Find(Detail::NoteKey(Class(), key));
+        if (noted && noted->what != What::Nothing) return {*noted};
     }
     if (HasOrigin() && m_origin->key == key) return {{What::Stored, m_origin->image, 0}};
     return {};

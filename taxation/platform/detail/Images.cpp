@@ -78,6 +78,19 @@ std::vector<bool> ChangedColumns(std::string_view now, std::string_view before) 
     return changed;
 }
 
+NotedRecord& ImageMap::operator[](std::string_view key) {
+    const auto at = std::ranges::lower_bound(m_records, key, std::less<>(),
+                                             [](const auto& entry) -> std::string_view { return entry.first; });
+    if (at != m_records.end() && at->first == key) return at->second;
+    return m_records.emplace(at, std::string(key), NotedRecord())->second;
+}
+
+const NotedRecord* ImageMap::Find(std::string_view key) const {
+    const auto at = std::ranges::lower_bound(m_records, key, std::less<>(),
+                                             [](const auto& entry) -> std::string_view { return entry.first; });
+    return at != m_records.end() && at->first == key ? &at->second : nullptr;
+}
+
 const std::shared_ptr<ImageMap>& ActiveImages() {
     static const std::shared_ptr<ImageMap> none;
     return OpenScopes().empty() ? none : OpenScopes().back();

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,9 +33,17 @@ struct NotedRecord {
 /// A record's class and key as one text, by which an `ImageMap` finds it.
 std::string NoteKey(const RecordClass& recordClass, const RecordKey& key);
 
-/// What one object knows of the records that it read or wrote, by class and key.
-struct ImageMap {
-    std::unordered_map<std::string, NotedRecord> records;
+/// What one object knows of the records that it read or wrote, by class and key. Most objects know one
+/// record or a few, so they lie in one array in order of key.
+class ImageMap {
+public:
+    /// The note of a key, made empty if there was none.
+    NotedRecord& operator[](std::string_view key);
+    /// Null when there is no note of the key.
+    const NotedRecord* Find(std::string_view key) const;
+
+private:
+    std::vector<std::pair<std::string, NotedRecord>> m_records;
 };
 
 /// The images of the innermost open `RecordImages::Scope`; null when none is open.
