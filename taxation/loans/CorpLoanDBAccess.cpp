@@ -8,6 +8,7 @@
 #include <taxation/loans/detail/LoanLineRecords.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -24,10 +25,10 @@ template <class Record>
 void ReadLines(auto& lines, const auto& create) {
     ForEachRecord<Record>(lines, [&](const Record& record) {
         const auto line = create(lines.GetClient(), lines.GetPeriodRecNo(), lines.GetCTAPNo(), record.GetSequence());
-        g_found<Record> = &record;
-        const bool read = line->EnsurePopulated();
-        g_found<Record> = nullptr;
-        if (read) lines.Add(line);
+        // Given back however the read ends, so that no later read takes a record that is gone.
+        const std::unique_ptr<const Record*, void (*)(const Record**)> found(
+            &(g_found<Record> = &record), [](const Record** slot) { *slot = nullptr; });
+        if (line->EnsurePopulated()) lines.Add(line);
     });
 }
 
