@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -18,26 +19,27 @@ using HeaderRecord = CCorporations_CT600_A_LOANDAO;
 /// While a collection reads its lines, the record that its query found for the line being read, which the
 /// line's own read takes rather than reading it again; null at other times.
 template <class Record>
-const Record* g_found = nullptr;
+Record* g_found = nullptr;
 
 /// Adds a line from `create` for each `Record` that the collection's CTAP has.
 template <class Record>
 void ReadLines(auto& lines, const auto& create) {
-    ForEachRecord<Record>(lines, [&](const Record& record) {
+    ForEachRecord<Record>(lines, [&](Record& record) {
         const auto line = create(lines.GetClient(), lines.GetPeriodRecNo(), lines.GetCTAPNo(), record.GetSequence());
         // Given back however the read ends, so that no later read takes a record that is gone.
-        const std::unique_ptr<const Record*, void (*)(const Record**)> found(
-            &(g_found<Record> = &record), [](const Record** slot) { *slot = nullptr; });
+        const std::unique_ptr<Record*, void (*)(Record**)> found(&(g_found<Record> = &record),
+                                                                 [](Record** slot) { *slot = nullptr; });
         if (line->EnsurePopulated()) lines.Add(line);
     });
 }
 
 /// Reads a line's record, or takes the one that its collection's query found: the same read, in one snapshot.
+/// The query's record is not wanted after that, so it is moved.
 template <class Record>
 bool ReadLine(Record& record) {
-    const Record* found = g_found<Record>;
+    Record* found = std::exchange(g_found<Record>, nullptr);
     if (!found || found->GetSequence() != record.GetSequence()) return record.Read();
-    record = *found;
+    record = std::move(*found);
     RecordImages::RememberInOpenScope(record);
     return true;
 }

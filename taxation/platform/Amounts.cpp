@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Dovu::Platform {
@@ -10,6 +11,8 @@ namespace {
 constexpr double kAbsoluteTolerance = 1e-6;
 constexpr double kRelativeTolerance = 1e-13;
 constexpr double kRelativeNoise = 16 * std::numeric_limits<double>::epsilon();
+// Every figure is rounded, most of them several times: the usual scales are looked up, each exact.
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
 double RoundToWhole(double magnitude, int mode) {
     const double noise = std::max(kAbsoluteTolerance, magnitude * kRelativeNoise);
@@ -25,7 +28,10 @@ double RoundToWhole(double magnitude, int mode) {
 }  // namespace
 
 double nqround(double value, int decimals, int mode) {
-    const double scale = std::pow(10.0, decimals);
+    if (value == 0) return 0;
+    const double scale = decimals >= 0 && decimals < static_cast<int>(std::size(kPowersOfTen))
+                             ? kPowersOfTen[decimals]
+                             : std::pow(10.0, decimals);
     const double magnitude = std::abs(value) * scale;
     if (!std::isfinite(magnitude)) return value;
 

@@ -37,7 +37,11 @@ void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRec
 
 }  // namespace
 
-struct CDOVUBaseDAO::Known : Detail::NotedRecord {};
+/// A view of what is noted, valid until the next note or write.
+struct CDOVUBaseDAO::Known {
+    What what = What::Nothing;
+    std::string_view image;
+};
 
 RecordClass::RecordClass(std::string_view className, CDOVUBaseDAO* (*make)()) : className(className), make(make) {
     Detail::RecordClasses().push_back(this);
@@ -156,9 +160,9 @@ void CDOVUBaseDAO::MarkAsRead() {
 CDOVUBaseDAO::Known CDOVUBaseDAO::KnownAt(const RecordKey& key) const {
     if (const std::shared_ptr<ImageMap>& images = ActiveImages()) {
         const Detail::NotedRecord* noted = images->Find(Detail::NoteKey(Class(), key));
-        if (noted && noted->what != What::Nothing) return {*noted};
+        if (noted && noted->what != What::Nothing) return {noted->what, noted->image};
     }
-    if (HasOrigin() && m_origin->key == key) return {{What::Stored, m_origin->image, 0}};
+    if (HasOrigin() && m_origin->key == key) return {What::Stored, m_origin->image};
     return {};
 }
 

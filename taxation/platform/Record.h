@@ -92,6 +92,9 @@ protected:
     CDOVUBaseDAO() = default;
     CDOVUBaseDAO(const CDOVUBaseDAO& other);
     CDOVUBaseDAO& operator=(const CDOVUBaseDAO& other);
+    /// A record moved from gives its origin to the new one, what a running save would put back included.
+    CDOVUBaseDAO(CDOVUBaseDAO&& other) noexcept = default;
+    CDOVUBaseDAO& operator=(CDOVUBaseDAO&& other) noexcept = default;
 
     virtual void FixRecordType() {}
 

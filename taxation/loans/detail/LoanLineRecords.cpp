@@ -43,12 +43,25 @@ LoanAmount AmountOf(double calculated, double overwrite, bool overwritten) {
     return amount;
 }
 
-/// A participant's loans are typed in anyway, so they are stored as plain amounts.
-CCorpLoanParticipant WithPlainLoans(CCorpLoanParticipant line) {
-    line.SetLoanOutstanding(line.GetLoanOutstanding().GetValue());
-    line.SetLoanOutstandingPreSplit(line.GetLoanOutstandingPreSplit().GetValue());
-    return line;
-}
+/// A participant's figures as they are stored. The loans are typed in anyway, so they are plain amounts.
+/// The line is not copied for that: a copy of a line copies what it knows of its records too.
+class StoredParticipant {
+public:
+    explicit StoredParticipant(const CCorpLoanParticipant& line) : m_line(line) {}
+
+    LoanAmount GetLoanOutstanding() const { return m_line.CCorpLoanParticipant::GetLoanOutstanding().GetValue(); }
+    LoanAmount GetLoanOutstandingPreSplit() const {
+        return m_line.CCorpLoanParticipant::GetLoanOutstandingPreSplit().GetValue();
+    }
+    LoanAmount GetBroughtForward() const { return m_line.GetBroughtForward(); }
+    CCorpLoanRepayment GetRepaymentWithin9Months() const { return m_line.GetRepaymentWithin9Months(); }
+    CCorpLoanRepayment GetRepaymentAfter9Months() const { return m_line.GetRepaymentAfter9Months(); }
+    CCorpLoanRepayment GetRepaymentWithin9MonthsPreSplit() const { return m_line.GetRepaymentWithin9MonthsPreSplit(); }
+    CCorpLoanRepayment GetRepaymentAfter9MonthsPreSplit() const { return m_line.GetRepaymentAfter9MonthsPreSplit(); }
+
+private:
+    const CCorpLoanParticipant& m_line;
+};
 
 }  // namespace
 
@@ -72,11 +85,11 @@ void StoreLine(const CCorpLoanDirector& line, DirectorRecord& record) {
 }
 
 void StoreLine(const CCorpLoanParticipant& participant, ParticipantRecord& record) {
-    const CCorpLoanParticipant line = WithPlainLoans(participant);
-    record.SetCT600_A_Loan_Participant_Name(line.GetName());
-    record.SetCT600_A_Loan_Participant_ClientReference(line.GetParticipantRef());
+    const StoredParticipant line(participant);
+    record.SetCT600_A_Loan_Participant_Name(participant.GetName());
+    record.SetCT600_A_Loan_Participant_ClientReference(participant.GetParticipantRef());
     MAIN_FIGURES(STORE_AMOUNT, STORE_REPAYMENT, CT600_A_Loan_Participant_)
-    if (!line.HasSplitTax()) return;
+    if (!participant.HasSplitTax()) return;
     PRE_SPLIT_FIGURES(STORE_AMOUNT, STORE_REPAYMENT, CT600_A_Loan_Participant_)
 }
 

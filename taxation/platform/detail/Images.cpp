@@ -13,22 +13,39 @@ namespace {
 // from 0 to -0 counts as well; a text or a blob its own. So two images compare column by column alone.
 using Length = std::uint32_t;
 
-void AppendBytes(std::string& image, const void* bytes, std::size_t size) {
-    const auto length = static_cast<Length>(size);
-    image.append(reinterpret_cast<const char*>(&length), sizeof length);
-    image.append(static_cast<const char*>(bytes), size);
+template <class Number>
+const void* BytesOf(const Number& value) {
+    return &value;
 }
 
-void Append(std::string& image, const std::int64_t& value) {
-    AppendBytes(image, &value, sizeof value);
+template <class Number>
+std::size_t SizeOf(const Number& value) {
+    return sizeof value;
 }
 
-void Append(std::string& image, const double& value) {
-    AppendBytes(image, &value, sizeof value);
+const void* BytesOf(const std::string& value) {
+    return value.data();
 }
 
-void Append(std::string& image, const std::string& value) {
-    AppendBytes(image, value.data(), value.size());
+std::size_t SizeOf(const std::string& value) {
+    return value.size();
+}
+
+/// The columns that `each` gives to the function that it is given, in one text made at its full size at
+/// once: a save makes several such texts for each record that it writes.
+template <class Each>
+std::string Encoded(const Each& each) {
+    std::size_t size = 0;
+    each([&size](const auto& value) { size += sizeof(Length) + SizeOf(value); });
+    std::string text(size, '\0');
+    char* at = text.data();
+    each([&at](const auto& value) {
+        const auto length = static_cast<Length>(SizeOf(value));
+        std::memcpy(at, &length, sizeof length);
+        if (length > 0) std::memcpy(at + sizeof length, BytesOf(value), length);
+        at += sizeof length + length;
+    });
+    return text;
 }
 
 /// The next column of an image, its length included; empty at the end.
@@ -48,18 +65,18 @@ std::vector<std::shared_ptr<ImageMap>>& OpenScopes() {
 }  // namespace
 
 std::string NoteKey(const RecordClass& recordClass, const RecordKey& key) {
-    std::string text;
     const auto address = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&recordClass));
-    Append(text, address);
-    for (const ColumnValue& value : key) std::visit([&text](const auto& column) { Append(text, column); }, value);
-    return text;
+    return Encoded([&](const auto& put) {
+        put(address);
+        for (const ColumnValue& value : key) std::visit(put, value);
+    });
 }
 
 std::string ImageOf(CDOVUBaseDAO& record) {
-    std::string image;
-    EachColumn append([&image](ColumnName, const auto& value) { Append(image, value); });
-    record.VisitColumns(append);
-    return image;
+    return Encoded([&](const auto& put) {
+        EachColumn visitor([&put](ColumnName, const auto& value) { put(value); });
+        record.VisitColumns(visitor);
+    });
 }
 
 const std::string& BlankImageOf(const RecordClass& recordClass) {

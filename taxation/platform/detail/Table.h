@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Dovu::Platform::Detail {
@@ -75,8 +76,9 @@ private:
     std::string m_select;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
-    std::map<std::vector<bool>, sqlite3_stmt*> m_partialWrites;
-    std::map<std::vector<bool>, sqlite3_stmt*> m_columnUpdates;
+    // By the columns that they write. Hashed: a save looks one up for each record that it writes.
+    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_partialWrites;
+    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_columnUpdates;
 };
 
 }  // namespace Dovu::Platform::Detail
