@@ -249,7 +249,7 @@ bool CCorpLoanDBAccess::Persist(CCorpLoanParticipant* participant) {
     }
     auto record = RecordFor<ParticipantRecord>(*participant);
     StoreLine(*participant, record);
-    return record.UpdateLine(LineName(*participant));
+    return record.UpdateLine([&] { return LineName(*participant); });
 }
 
 bool CCorpLoanDBAccess::Delete(CCorpLoanParticipant* participant) {

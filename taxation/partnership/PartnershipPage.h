@@ -61,9 +61,11 @@ protected:
 
     /// A new entry never replaces one that another writer gave the same number.
     bool Write(Record& record) override {
-        return record.UpdateLine(
-            "entry " + std::to_string(m_sequenceNo) + " of " + std::string(record.Class().className) + " of period " +
-            std::to_string(this->GetPeriodRecNo()) + " of client " + ClientText(this->GetClient()));
+        return record.UpdateLine([&] {
+            return "entry " + std::to_string(m_sequenceNo) + " of " + std::string(record.Class().className) +
+                   " of period " + std::to_string(this->GetPeriodRecNo()) + " of client " +
+                   ClientText(this->GetClient());
+        });
     }
 
 private:

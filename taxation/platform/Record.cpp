@@ -22,10 +22,9 @@ Detail::Table& TableOf(const CDOVUBaseDAO& record) {
 /// Notes in the open scope what is stored under a key. A read notes only what is not noted yet, since the
 /// first read is what the object's values came from; a write replaces it. A save that is undone puts back
 /// the note as the save found it.
-void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRecord noted, bool replace) {
+void Note(std::string at, Detail::NotedRecord noted, bool replace) {
     const std::shared_ptr<ImageMap>& images = ActiveImages();
     if (!images) return;
-    std::string at = Detail::NoteKey(recordClass, key);
     Detail::NotedRecord& slot = (*images)[at];
     if (slot.what != What::Nothing && !replace) return;
     noted.save = Detail::Store::Instance().RunningSave();
@@ -35,7 +34,21 @@ void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRec
     slot = std::move(noted);
 }
 
+void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRecord noted, bool replace) {
+    if (ActiveImages()) Note(Detail::NoteKey(recordClass, key), std::move(noted), replace);
+}
+
 }  // namespace
+
+/// Where a record is written: its key, and the text by which the open scope notes that key, which is
+/// empty when no scope is open. A write makes it once, since it is looked up and noted again.
+struct CDOVUBaseDAO::Place {
+    explicit Place(CDOVUBaseDAO& record)
+        : key(Detail::KeyOf(record)), note(ActiveImages() ? Detail::NoteKey(record.Class(), key) : std::string()) {}
+
+    RecordKey key;
+    std::string note;
+};
 
 /// A view of what is noted, valid until the next note or write.
 struct CDOVUBaseDAO::Known {
@@ -86,59 +99,65 @@ bool CDOVUBaseDAO::Read(int) {
 bool CDOVUBaseDAO::Update() {
     FixRecordType();
     return Save([this] {
-        const RecordKey key = Detail::KeyOf(*this);
-        if (MovesFrom(key)) return Move(key);
-
-        const Known known = KnownAt(key);
-        std::string image = Detail::ImageOf(*this);
-        if (known.what == What::Nothing) {
-            TableOf(*this).Write(*this);
-        } else {
-            // A key known to hold nothing is compared with a blank record, so that of a page that two
-            // writers begin at once, each keeps what the other entered.
-            const bool stored = known.what == What::Stored;
-            const std::vector<bool> changed =
-                Detail::ChangedColumns(image, stored ? known.image : Detail::BlankImageOf(Class()));
-            if (stored && std::ranges::none_of(changed, std::identity())) return true;
-            // A record that another writer deleted since is written again whole: the later save wins.
-            Detail::Table& table = TableOf(*this);
-            if (!stored || !table.UpdateColumns(*this, changed)) table.Write(*this, stored ? nullptr : &changed);
-        }
-        NoteWritten(key, std::move(image));
-        return true;
+        Place place(*this);
+        return MovesFrom(place.key) ? Move(place) : WriteChanges(place, KnownAt(place));
     });
-}
-
-bool CDOVUBaseDAO::Move(const RecordKey& to) {
-    Detail::Table& table = TableOf(*this);
-    if (table.Contains(to)) return false;
-    table.Delete(m_origin->key);
-    Note(Class(), m_origin->key, {What::NoRecord, {}, 0}, true);
-    table.Write(*this);
-    NoteWritten(to);
-    return true;
 }
 
 bool CDOVUBaseDAO::Insert(std::string_view what) {
     FixRecordType();
     return Save([&] {
-        Detail::Table& table = TableOf(*this);
-        const RecordKey key = Detail::KeyOf(*this);
-        // The save holds the write lock, so no other process can take the key between these two.
-        if (table.Contains(key)) {
-            throw StorageError(std::string(what.empty() ? Class().className : what) + " is already stored");
-        }
-        table.Write(*this);
-        NoteWritten(key);
-        return true;
+        Place place(*this);
+        return WriteNew(place, [&] { return std::string(what.empty() ? Class().className : what); });
     });
 }
 
-bool CDOVUBaseDAO::UpdateLine(std::string_view what) {
+bool CDOVUBaseDAO::UpdateLine(const std::function<std::string()>& what) {
     FixRecordType();
-    const RecordKey key = Detail::KeyOf(*this);
-    const bool stored = MovesFrom(key) || KnownAt(key).what == What::Stored;
-    return stored ? Update() : Insert(what);
+    return Save([&] {
+        Place place(*this);
+        if (MovesFrom(place.key)) return Move(place);
+        const Known known = KnownAt(place);
+        return known.what == What::Stored ? WriteChanges(place, known) : WriteNew(place, what);
+    });
+}
+
+bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known) {
+    std::string image = Detail::ImageOf(*this);
+    if (known.what == What::Nothing) {
+        TableOf(*this).Write(*this);
+    } else {
+        // A key known to hold nothing is compared with a blank record, so that of a page that two
+        // writers begin at once, each keeps what the other entered.
+        const bool stored = known.what == What::Stored;
+        const std::vector<bool> changed =
+            Detail::ChangedColumns(image, stored ? known.image : Detail::BlankImageOf(Class()));
+        if (stored && std::ranges::none_of(changed, std::identity())) return true;
+        // A record that another writer deleted since is written again whole: the later save wins.
+        Detail::Table& table = TableOf(*this);
+        if (!stored || !table.UpdateColumns(*this, changed)) table.Write(*this, stored ? nullptr : &changed);
+    }
+    NoteWritten(place, std::move(image));
+    return true;
+}
+
+bool CDOVUBaseDAO::WriteNew(Place& place, const std::function<std::string()>& what) {
+    Detail::Table& table = TableOf(*this);
+    // The save holds the write lock, so no other process can take the key between these two.
+    if (table.Contains(place.key)) throw StorageError(what() + " is already stored");
+    table.Write(*this);
+    NoteWritten(place, Detail::ImageOf(*this));
+    return true;
+}
+
+bool CDOVUBaseDAO::Move(Place& to) {
+    Detail::Table& table = TableOf(*this);
+    if (table.Contains(to.key)) return false;
+    table.Delete(m_origin->key);
+    Note(Class(), m_origin->key, {What::NoRecord, {}, 0}, true);
+    table.Write(*this);
+    NoteWritten(to, Detail::ImageOf(*this));
+    return true;
 }
 
 bool CDOVUBaseDAO::Delete() {
@@ -157,12 +176,12 @@ void CDOVUBaseDAO::MarkAsRead() {
     m_origin = std::make_shared<Origin>(Origin{true, true, Detail::KeyOf(*this), Detail::ImageOf(*this), nullptr, 0});
 }
 
-CDOVUBaseDAO::Known CDOVUBaseDAO::KnownAt(const RecordKey& key) const {
-    if (const std::shared_ptr<ImageMap>& images = ActiveImages()) {
-        const Detail::NotedRecord* noted = images->Find(Detail::NoteKey(Class(), key));
+CDOVUBaseDAO::Known CDOVUBaseDAO::KnownAt(const Place& place) const {
+    if (const std::shared_ptr<ImageMap>& images = ActiveImages(); images && !place.note.empty()) {
+        const Detail::NotedRecord* noted = images->Find(place.note);
         if (noted && noted->what != What::Nothing) return {noted->what, noted->image};
     }
-    if (HasOrigin() && m_origin->key == key) return {What::Stored, m_origin->image};
+    if (HasOrigin() && m_origin->key == place.key) return {What::Stored, m_origin->image};
     return {};
 }
 
@@ -178,16 +197,13 @@ void CDOVUBaseDAO::NoteWhatWasRead() const {
 // Each write gives the record a new origin that leads back to the one before, within one save: undoing the
 // save's writes in order then ends with what the record knew before the save. A record that is gone by then
 // needs nothing put back, so the save does not keep it.
-void CDOVUBaseDAO::NoteWritten(const RecordKey& key) {
-    NoteWritten(key, Detail::ImageOf(*this));
-}
-
-void CDOVUBaseDAO::NoteWritten(const RecordKey& key, std::string image) {
-    Note(Class(), key, {What::Stored, image, 0}, true);
+void CDOVUBaseDAO::NoteWritten(Place& place, std::string image) {
+    if (!place.note.empty()) Note(std::move(place.note), {What::Stored, image, 0}, true);
     const std::uint64_t save = Detail::Store::Instance().RunningSave();
     const bool moves = HasOrigin() && m_origin->moves;
     if (m_origin && m_origin->save != save) m_origin->before.reset();  // What an earlier save wrote is settled.
-    m_origin = std::make_shared<Origin>(Origin{true, moves, key, std::move(image), std::move(m_origin), save});
+    m_origin = std::make_shared<Origin>(
+        Origin{true, moves, std::move(place.key), std::move(image), std::move(m_origin), save});
     IfUndone([written = std::weak_ptr<Origin>(m_origin)] {
         if (const auto origin = written.lock()) {
             Origin before = origin->before ? *origin->before : Origin{};

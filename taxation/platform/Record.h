@@ -3,6 +3,7 @@
 #include <taxation/platform/ColumnVisitor.h>
 #include <taxation/platform/CountedPtr.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -66,8 +67,8 @@ public:
 
     /// Writes a line that the library numbered: as `Update` once this record, or the open scope, knows
     /// it as stored; before that as `Insert`, so that a new line never replaces one that another writer
-    /// gave the same number.
-    bool UpdateLine(std::string_view what);
+    /// gave the same number. `what` names the line, and is called only when it is refused.
+    bool UpdateLine(const std::function<std::string()>& what);
 
     /// Removes the record with this key; true also when there was none.
     bool Delete();
@@ -115,14 +116,16 @@ private:
 
     /// What is known of the record stored under a key.
     struct Known;
+    struct Place;
 
     bool HasOrigin() const { return m_origin && m_origin->known; }
     bool MovesFrom(const RecordKey& key) const { return HasOrigin() && m_origin->moves && m_origin->key != key; }
-    Known KnownAt(const RecordKey& key) const;
+    Known KnownAt(const Place& place) const;
+    bool WriteChanges(Place& place, const Known& known);
+    bool WriteNew(Place& place, const std::function<std::string()>& what);
+    bool Move(Place& to);
     void NoteWhatWasRead() const;
-    void NoteWritten(const RecordKey& key);
-    void NoteWritten(const RecordKey& key, std::string image);
-    bool Move(const RecordKey& to);
+    void NoteWritten(Place& place, std::string image);
 
     /// The running save holds it weakly, and puts back what it held before if the save is undone.
     std::shared_ptr<Origin> m_origin;
