@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 namespace Dovu::DataAccess::TaxationData {
 namespace {
@@ -19,19 +20,32 @@ Detail::Table& TableOf(const CDOVUBaseDAO& record) {
     return Detail::Store::Instance().Use(record.Class());
 }
 
+/// What a save that is undone puts back of a note: the note as the save found it.
+struct NoteToPutBack {
+    std::shared_ptr<ImageMap> images;
+    std::string at;
+    Detail::NotedRecord before;
+
+    void operator()() const { (*images)[at] = before; }
+};
+
 /// Notes in the open scope what is stored under a key. A read notes only what is not noted yet, since the
-/// first read is what the object's values came from; a write replaces it. A save that is undone puts back
-/// the note as the save found it.
-void Note(std::string at, Detail::NotedRecord noted, bool replace) {
+/// first read is what the object's values came from; a write replaces it. What the running save must put
+/// back if it is undone comes back, once for each note in each save.
+std::optional<NoteToPutBack> Noted(std::string at, Detail::NotedRecord noted, bool replace) {
     const std::shared_ptr<ImageMap>& images = ActiveImages();
-    if (!images) return;
+    if (!images) return {};
     Detail::NotedRecord& slot = (*images)[at];
-    if (slot.what != What::Nothing && !replace) return;
+    if (slot.what != What::Nothing && !replace) return {};
     noted.save = Detail::Store::Instance().RunningSave();
-    if (noted.save != 0 && slot.save != noted.save) {
-        IfUndone([images, at = std::move(at), before = std::move(slot)] { (*images)[at] = before; });
-    }
+    std::optional<NoteToPutBack> putBack;
+    if (noted.save != 0 && slot.save != noted.save) putBack = NoteToPutBack{images, std::move(at), std::move(slot)};
     slot = std::move(noted);
+    return putBack;
+}
+
+void Note(std::string at, Detail::NotedRecord noted, bool replace) {
+    if (auto putBack = Noted(std::move(at), std::move(noted), replace)) IfUndone(std::move(*putBack));
 }
 
 void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRecord noted, bool replace) {
@@ -123,7 +137,7 @@ bool CDOVUBaseDAO::UpdateLine(const std::function<std::string()>& what) {
 }
 
 bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known) {
-    std::string image = Detail::ImageOf(*this);
+    Detail::Image image = Detail::ImageOf(*this);
     if (known.what == What::Nothing) {
         TableOf(*this).Write(*this);
     } else {
@@ -131,7 +145,7 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known) {
         // writers begin at once, each keeps what the other entered.
         const bool stored = known.what == What::Stored;
         const std::vector<bool> changed =
-            Detail::ChangedColumns(image, stored ? known.image : Detail::BlankImageOf(Class()));
+            Detail::ChangedColumns(*image, stored ? known.image : Detail::BlankImageOf(Class()));
         if (stored && std::ranges::none_of(changed, std::identity())) return true;
         // A record that another writer deleted since is written again whole: the later save wins.
         Detail::Table& table = TableOf(*this);
@@ -179,9 +193,10 @@ void CDOVUBaseDAO::MarkAsRead() {
 CDOVUBaseDAO::Known CDOVUBaseDAO::KnownAt(const Place& place) const {
     if (const std::shared_ptr<ImageMap>& images = ActiveImages(); images && !place.note.empty()) {
         const Detail::NotedRecord* noted = images->Find(place.note);
-        if (noted && noted->what != What::Nothing) return {noted->what, noted->image};
+        if (noted && noted->what == What::Stored) return {What::Stored, *noted->image};
+        if (noted && noted->what == What::NoRecord) return {What::NoRecord, {}};
     }
-    if (HasOrigin() && m_origin->key == place.key) return {What::Stored, m_origin->image};
+    if (HasOrigin() && m_origin->key == place.key) return {What::Stored, *m_origin->image};
     return {};
 }
 
@@ -197,14 +212,17 @@ void CDOVUBaseDAO::NoteWhatWasRead() const {
 // Each write gives the record a new origin that leads back to the one before, within one save: undoing the
 // save's writes in order then ends with what the record knew before the save. A record that is gone by then
 // needs nothing put back, so the save does not keep it.
-void CDOVUBaseDAO::NoteWritten(Place& place, std::string image) {
-    if (!place.note.empty()) Note(std::move(place.note), {What::Stored, image, 0}, true);
+void CDOVUBaseDAO::NoteWritten(Place& place, Detail::Image image) {
+    std::optional<NoteToPutBack> note;
+    if (!place.note.empty()) note = Noted(std::move(place.note), {What::Stored, image, 0}, true);
     const std::uint64_t save = Detail::Store::Instance().RunningSave();
     const bool moves = HasOrigin() && m_origin->moves;
     if (m_origin && m_origin->save != save) m_origin->before.reset();  // What an earlier save wrote is settled.
     m_origin = std::make_shared<Origin>(
         Origin{true, moves, std::move(place.key), std::move(image), std::move(m_origin), save});
-    IfUndone([written = std::weak_ptr<Origin>(m_origin)] {
+    // One action for the note and the origin: a save writes many records.
+    IfUndone([written = std::weak_ptr<Origin>(m_origin), note = std::move(note)] {
+        if (note) (*note)();
         if (const auto origin = written.lock()) {
             Origin before = origin->before ? *origin->before : Origin{};
             *origin = std::move(before);

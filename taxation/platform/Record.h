@@ -108,7 +108,7 @@ private:
         bool known = false;
         bool moves = false;
         RecordKey key;
-        std::string image;
+        std::shared_ptr<const std::string> image;
         /// Within the save that made this origin, the one before it, which that save puts back if it is undone.
         std::shared_ptr<Origin> before;
         std::uint64_t save = 0;
@@ -125,7 +125,7 @@ private:
     bool WriteNew(Place& place, const std::function<std::string()>& what);
     bool Move(Place& to);
     void NoteWhatWasRead() const;
-    void NoteWritten(Place& place, std::string image);
+    void NoteWritten(Place& place, std::shared_ptr<const std::string> image);
 
     /// The running save holds it weakly, and puts back what it held before if the save is undone.
     std::shared_ptr<Origin> m_origin;

@@ -72,11 +72,11 @@ std::string NoteKey(const RecordClass& recordClass, const RecordKey& key) {
     });
 }
 
-std::string ImageOf(CDOVUBaseDAO& record) {
-    return Encoded([&](const auto& put) {
+Image ImageOf(CDOVUBaseDAO& record) {
+    return std::make_shared<const std::string>(Encoded([&](const auto& put) {
         EachColumn visitor([&put](ColumnName, const auto& value) { put(value); });
         record.VisitColumns(visitor);
-    });
+    }));
 }
 
 const std::string& BlankImageOf(const RecordClass& recordClass) {
@@ -84,7 +84,7 @@ const std::string& BlankImageOf(const RecordClass& recordClass) {
     auto found = blanks.find(&recordClass);
     if (found == blanks.end()) {
         const std::unique_ptr<CDOVUBaseDAO> blank(recordClass.make());
-        found = blanks.emplace(&recordClass, ImageOf(*blank)).first;
+        found = blanks.emplace(&recordClass, *ImageOf(*blank)).first;
     }
     return found->second;
 }

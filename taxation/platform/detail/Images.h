@@ -13,8 +13,10 @@ namespace Dovu::Platform::Detail {
 
 using namespace DataAccess::TaxationData;
 
-/// The columns of a record outside its key, encoded so that two images compare column by column.
-std::string ImageOf(CDOVUBaseDAO& record);
+/// The columns of a record outside its key, encoded so that two images compare column by column. An image
+/// never changes once made, so a record and the notes of it share one.
+using Image = std::shared_ptr<const std::string>;
+Image ImageOf(CDOVUBaseDAO& record);
 
 /// The image of a record of this class whose columns are all empty.
 const std::string& BlankImageOf(const RecordClass& recordClass);
@@ -25,7 +27,7 @@ std::vector<bool> ChangedColumns(std::string_view now, std::string_view before);
 /// What is known of the record stored under one key.
 struct NotedRecord {
     enum class What { Nothing, NoRecord, Stored } what = What::Nothing;
-    std::string image;
+    Image image;  // of a stored record only
     /// The save that last changed the note, or 0; a save that is undone puts back the note as it found it.
     std::uint64_t save = 0;
 };

@@ -187,6 +187,10 @@ Table::Table(Connection& connection, const RecordClass& recordClass)
     record->VisitColumns(columns);
     m_emptyKey = KeyOf(*record);
     m_fixedTypeColumn = record->FixedTypeColumn();
+    if (m_fixedTypeColumn) {
+        m_fixedTypeKeyColumn =
+            static_cast<std::size_t>(std::ranges::find(m_key, m_fixedTypeColumn, &Column::name) - m_key.begin());
+    }
     m_select = "SELECT " + Join(Concatenated(m_key, m_columns), NameOf) + " FROM " + Quoted(m_name);
 }
 
@@ -269,8 +273,9 @@ void Table::Find(const Search& search, Records& found) {
     if (CannotMatch(search)) return;
 
     RecordKey values;
-    const std::string condition = Condition(search, values);
-    Statement rows = m_connection.Run(m_select + condition + " ORDER BY " + Join(m_key, NameOf));
+    auto& [shape, prepared] = *m_finds.try_emplace({search.comparison, Compared(search, values)}).first;
+    if (!prepared) prepared = m_connection.Prepare(FindSql(shape.first, shape.second));
+    Statement rows = m_connection.Run(prepared);
     BindKey(rows, values);
     for (int count = 0; count != search.limit && rows.Step(); ++count) {
         counted_ptr<CDOVUBaseDAO> record(m_class.make());
@@ -285,14 +290,12 @@ void Table::Find(const Search& search, Records& found) {
 bool Table::CannotMatch(const Search& search) const {
     if (search.comparison != Comparison::Equal || !m_fixedTypeColumn) return false;
     const auto wanted = search.filters.find(m_fixedTypeColumn);
-    if (wanted == search.filters.end()) return false;
-    const auto typeColumn = std::ranges::find(m_key, wanted->first, &Column::name);
-    return wanted->second != m_emptyKey[static_cast<std::size_t>(typeColumn - m_key.begin())];
+    return wanted != search.filters.end() && wanted->second != m_emptyKey[m_fixedTypeKeyColumn];
 }
 
-std::string Table::Condition(const Search& search, RecordKey& values) const {
+std::vector<bool> Table::Compared(const Search& search, RecordKey& values) const {
     const bool equal = search.comparison == Comparison::Equal;
-    std::vector<Column> compared;
+    std::vector<bool> compared(m_key.size());
     std::size_t filtersLeft = search.filters.size();
     for (std::size_t i = 0; i < m_key.size() && filtersLeft > 0; ++i) {
         if (const auto filter = search.filters.find(m_key[i].name); filter != search.filters.end()) {
@@ -304,10 +307,19 @@ std::string Table::Condition(const Search& search, RecordKey& values) const {
             values.push_back(
                 std::visit([](const auto& v) -> ColumnValue { return std::decay_t<decltype(v)>{}; }, m_emptyKey[i]));
         }
-        compared.push_back(m_key[i]);
+        compared[i] = true;
     }
-    if (compared.empty()) return "";
-    return " WHERE " + Compare(compared, equal ? "=" : search.comparison == Comparison::After ? ">" : ">=");
+    return compared;
+}
+
+std::string Table::FindSql(Comparison comparison, const std::vector<bool>& compared) const {
+    std::vector<Column> columns;
+    for (std::size_t i = 0; i < m_key.size(); ++i) {
+        if (compared[i]) columns.push_back(m_key[i]);
+    }
+    const char* const operation = comparison == Comparison::Equal ? "=" : comparison == Comparison::After ? ">" : ">=";
+    return m_select + (columns.empty() ? "" : " WHERE " + Compare(columns, operation)) + " ORDER BY " +
+           Join(m_key, NameOf);
 }
 
 std::string Table::WhereKey() const {

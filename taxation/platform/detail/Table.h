@@ -61,7 +61,9 @@ public:
 
 private:
     bool CannotMatch(const Search& search) const;
-    std::string Condition(const Search& search, RecordKey& values) const;
+    /// Which key columns the search compares, with their values in `values`.
+    std::vector<bool> Compared(const Search& search, RecordKey& values) const;
+    std::string FindSql(Comparison comparison, const std::vector<bool>& compared) const;
     std::string WhereKey() const;
     std::string WriteSql(const std::vector<bool>& changed) const;
     void RefuseAmountsThatAreNotFinite(CDOVUBaseDAO& record) const;
@@ -73,12 +75,15 @@ private:
     std::vector<Column> m_columns;
     RecordKey m_emptyKey;
     const char* m_fixedTypeColumn = nullptr;
+    std::size_t m_fixedTypeKeyColumn = 0;
     std::string m_select;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
     // By the columns that they write. Hashed: a save looks one up for each record that it writes.
     std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_partialWrites;
     std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_columnUpdates;
+    // By the comparison and the key columns that it compares.
+    std::map<std::pair<Comparison, std::vector<bool>>, sqlite3_stmt*> m_finds;
 };
 
 }  // namespace Dovu::Platform::Detail
