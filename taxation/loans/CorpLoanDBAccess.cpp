@@ -19,29 +19,28 @@ using HeaderRecord = CCorporations_CT600_A_LOANDAO;
 /// While a collection reads its lines, the record that its query found for the line being read, which the
 /// line's own read takes rather than reading it again; null at other times.
 template <class Record>
-Record* g_found = nullptr;
+const Record* g_found = nullptr;
 
 /// Adds a line from `create` for each `Record` that the collection's CTAP has.
 template <class Record>
 void ReadLines(auto& lines, const auto& create) {
-    ForEachRecord<Record>(lines, [&](Record& record) {
+    ForEachRecord<Record>(lines, [&](const Record& record) {
         const auto line = create(lines.GetClient(), lines.GetPeriodRecNo(), lines.GetCTAPNo(), record.GetSequence());
         // Given back however the read ends, so that no later read takes a record that is gone.
-        const std::unique_ptr<Record*, void (*)(Record**)> found(&(g_found<Record> = &record),
-                                                                 [](Record** slot) { *slot = nullptr; });
+        const std::unique_ptr<const Record*, void (*)(const Record**)> found(
+            &(g_found<Record> = &record), [](const Record** slot) { *slot = nullptr; });
         if (line->EnsurePopulated()) lines.Add(line);
     });
 }
 
 /// Reads a line's record, or takes the one that its collection's query found: the same read, in one snapshot.
-/// The query's record is not wanted after that, so it is moved.
+/// Null when there is no such record.
 template <class Record>
-bool ReadLine(Record& record) {
-    Record* found = std::exchange(g_found<Record>, nullptr);
-    if (!found || found->GetSequence() != record.GetSequence()) return record.Read();
-    record = std::move(*found);
-    RecordImages::RememberInOpenScope(record);
-    return true;
+const Record* ReadLine(Record& record) {
+    const Record* found = std::exchange(g_found<Record>, nullptr);
+    if (!found || found->GetSequence() != record.GetSequence()) return record.Read() ? &record : nullptr;
+    RecordImages::RememberInOpenScope(*found);
+    return found;
 }
 
 counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& director) {
@@ -230,8 +229,9 @@ bool CCorpLoanDBAccess::Persist(CCorpLoanParticipantCollection* participants) {
 
 bool CCorpLoanDBAccess::Populate(CCorpLoanParticipant* participant) {
     auto record = RecordFor<ParticipantRecord>(*participant);
-    if (!ReadLine(record)) return false;
-    LoadLine(*participant, record);
+    const ParticipantRecord* read = ReadLine(record);
+    if (!read) return false;
+    LoadLine(*participant, *read);
     participant->UpdateNameFromRef();
     return true;
 }
@@ -347,8 +347,9 @@ bool CCorpLoanDBAccess::Persist(CCorpLoanDirectorCollection* directors) {
 
 bool CCorpLoanDBAccess::Populate(CCorpLoanDirector* director) {
     auto record = RecordFor<DirectorRecord>(*director);
-    if (!ReadLine(record)) return false;
-    LoadLine(*director, record);
+    const DirectorRecord* read = ReadLine(record);
+    if (!read) return false;
+    LoadLine(*director, *read);
     return true;
 }
 

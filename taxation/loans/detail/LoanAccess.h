@@ -28,7 +28,7 @@ void ForEachRecord(const CCTAPDataKey& key, const auto& visit) {
     AddressCTAP(query, key);
     query.SetRecordType(Record::kRecordType);
     query.ExecuteQuery();
-    for (Record* record : query.ResultsOf<Record>()) visit(*record);
+    for (const Record* record : query.ResultsOf<Record>()) visit(*record);
 }
 
 /// A new loan object with this key, stored through this strategy.
