@@ -19,13 +19,26 @@ namespace Dovu::BusinessRules::Taxation {
 /// `Date_start`, `Date_end` and `Policy_index` are those of depreciation in the accounts. A flag is 'Y'
 /// when set; the pool type and the additional flags are in AssetCodes.h. A price "without rate" is in
 /// the foreign currency, and CO2 is in grams per kilometre.
+///
+/// The order of the rows is that of the members, and nothing else. An index of the register reads every
+/// asset's key, and a total of the AIA then reads its date bought and its flags: over a large register each
+/// line of memory that they span is a wait, so they lie together, and the key, which is read as one pair,
+/// lies on a multiple of 16 bytes after the base's 40, within a line.
 #define ASSET_FIELDS(FIELD)                                                                      \
-    FIELD(long, AssetNo, Asset_recno)                                                            \
-    FIELD(long, Group)                                                                           \
     FIELD(qdt_DATE_VALUE, Date_start)                                                            \
     FIELD(long, Policy_index)                                                                    \
     FIELD(qdt_DATE_VALUE, Date_end)                                                              \
+    FIELD(long, AssetNo, Asset_recno)                                                            \
+    FIELD(long, Group)                                                                           \
     FIELD(qdt_DATE_VALUE, Purchase_date)                                                         \
+    FIELD(unsigned char, Pooled_flag)                                                            \
+    FIELD(unsigned char, Pool_type)                                                              \
+    FIELD(unsigned char, CAexclude_flag)                                                         \
+    FIELD(unsigned char, NoFYAFlag)                                                              \
+    FIELD(unsigned char, FYA100Flag)                                                             \
+    FIELD(unsigned char, EnvironFriendFlag)                                                      \
+    FIELD(unsigned char, Do_Not_Apply_AIA)                                                       \
+    FIELD(int, AdditionalFlags)                                                                  \
     FIELD(double, Price)                                                                         \
     FIELD(double, Ins_value)                                                                     \
     FIELD(qdt_DATE_VALUE, Disposal_date)                                                         \
@@ -41,14 +54,6 @@ namespace Dovu::BusinessRules::Taxation {
     FIELD(double, Residual_value)                                                                \
     FIELD(qdt_DATE_VALUE, Wda_sdate)                                                             \
     FIELD(double, Initial_wdv)                                                                   \
-    FIELD(unsigned char, Pooled_flag)                                                            \
-    FIELD(unsigned char, Pool_type)                                                              \
-    FIELD(unsigned char, CAexclude_flag)                                                         \
-    FIELD(unsigned char, NoFYAFlag)                                                              \
-    FIELD(unsigned char, FYA100Flag)                                                             \
-    FIELD(unsigned char, EnvironFriendFlag)                                                      \
-    FIELD(unsigned char, Do_Not_Apply_AIA)                                                       \
-    FIELD(int, AdditionalFlags)                                                                  \
     FIELD(long, FuelType)                                                                        \
     FIELD(double, CO2EmissionValue, CO2EmissionValue, GetCO2EmissionsValue, SetCO2EmissionValue) \
     FIELD(double, Disposal_Price_Without_Rate)                                                   \

@@ -250,7 +250,10 @@ double CAssetPeriod::PrivateShareOf(double amount) const {
     return NearestPound(amount * GetPrivateFactor());
 }
 
+// Nothing less a share of nothing is nothing, so most records of a total of the AIA, which have none, need not
+// have their private use read.
 double CAssetPeriod::LessPrivateShare(double amount) const {
+    if (amount == 0) return amount;
     return HasPrivateUse() ? NearestPound(amount - PrivateShareOf(amount)) : amount;
 }
 

@@ -15,7 +15,18 @@ class CCorpTaxAccountPeriod;
 /// Pounds. `Wdv_bf` is the written-down value brought forward, `Wda` the writing-down allowance, `Add`
 /// the additions and `Disp` the disposal value. Private use is `Ptef1` over `Ptef2`, or `Pte` per cent.
 /// `Value_bf`, `Depreciation` and `Value_cf` are the figures of the accounts.
+///
+/// The order of the rows is that of the members, and nothing else: the AIA and the private use come first,
+/// right after the key, because a total of a period's AIA reads only those of each of its many records, and
+/// over a large register each line of memory that a record spans is a wait.
 #define ASSET_PERIOD_FIELDS(FIELD) \
+    FIELD(double, Aia_ctap1)       \
+    FIELD(double, Aia_ctap2)       \
+    FIELD(double, Aia_ctap3)       \
+    FIELD(double, Aia_ctap4)       \
+    FIELD(double, Pte)             \
+    FIELD(long, Ptef1)             \
+    FIELD(long, Ptef2)             \
     FIELD(double, Wdv_bf)          \
     FIELD(double, Wda)             \
     FIELD(char, Add_flag)          \
@@ -23,9 +34,6 @@ class CCorpTaxAccountPeriod;
     FIELD(char, Disp_flag)         \
     FIELD(double, Disp)            \
     FIELD(char, Trans_to_pool)     \
-    FIELD(double, Pte)             \
-    FIELD(long, Ptef1)             \
-    FIELD(long, Ptef2)             \
     FIELD(double, Wda_ctap1)       \
     FIELD(double, Wda_ctap2)       \
     FIELD(double, Wda_ctap3)       \
@@ -45,11 +53,7 @@ class CCorpTaxAccountPeriod;
     FIELD(int, Environ_friend)     \
     FIELD(double, Addfya100)       \
     FIELD(double, Fya100)          \
-    FIELD(double, Aia)             \
-    FIELD(double, Aia_ctap1)       \
-    FIELD(double, Aia_ctap2)       \
-    FIELD(double, Aia_ctap3)       \
-    FIELD(double, Aia_ctap4)
+    FIELD(double, Aia)
 
 /// The capital allowances on one asset in one period of account, and their split over its CTAPs.
 ///
@@ -57,6 +61,12 @@ class CCorpTaxAccountPeriod;
 /// as an int is 1 to 4, and any other number has no amounts. The asset is that of the broker's register:
 /// without it, or without the period, a rule that needs the asset gives false or 0.
 class DOVU_API CAssetPeriod final : public CBusinessObjectBase {
+    // First, with the rows of the field list that the totals read (see there). The key is read as one pair:
+    // after the base's 40 bytes and the period, it lies on a multiple of 16, within a line of memory.
+    long m_periodRecNo;
+    long m_groupNo;
+    long m_assetNo;
+
     DOVU_FIELDS(Fields, ASSET_PERIOD_FIELDS)
 
 public:
@@ -164,11 +174,11 @@ private:
     friend class CAssetPeriodCollection;
 
     CAssetPeriod(const KOMA_INT_REF& client, std::string chart, long periodRecNo, long group, long assetNo)
-        : m_client(client),
-          m_chart(std::move(chart)),
-          m_periodRecNo(periodRecNo),
+        : m_periodRecNo(periodRecNo),
           m_groupNo(group),
-          m_assetNo(assetNo) {}
+          m_assetNo(assetNo),
+          m_client(client),
+          m_chart(std::move(chart)) {}
 
     void Load(const CAssetPeriod_DefaultDAO& record);
 
@@ -194,9 +204,6 @@ private:
 
     KOMA_INT_REF m_client;
     std::string m_chart;
-    long m_periodRecNo;
-    long m_groupNo;
-    long m_assetNo;
     char m_appliesAtTenPercent = '\0';
 };
 
