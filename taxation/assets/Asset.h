@@ -22,8 +22,8 @@ namespace Dovu::BusinessRules::Taxation {
 ///
 /// The order of the rows is that of the members, and nothing else. An index of the register reads every
 /// asset's key, and a total of the AIA then reads its date bought and its flags: over a large register each
-/// line of memory that they span is a wait, so they lie together, and the key, which is read as one pair,
-/// lies on a multiple of 16 bytes after the base's 40, within a line.
+/// line of memory that they span is a wait, so they lie together. On 64-bit builds the key, read as one
+/// pair, then lies within one line.
 #define ASSET_FIELDS(FIELD)                                                                      \
     FIELD(qdt_DATE_VALUE, Date_start)                                                            \
     FIELD(long, Policy_index)                                                                    \

@@ -61,8 +61,8 @@ class CCorpTaxAccountPeriod;
 /// as an int is 1 to 4, and any other number has no amounts. The asset is that of the broker's register:
 /// without it, or without the period, a rule that needs the asset gives false or 0.
 class DOVU_API CAssetPeriod final : public CBusinessObjectBase {
-    // First, with the rows of the field list that the totals read (see there). The key is read as one pair:
-    // after the base's 40 bytes and the period, it lies on a multiple of 16, within a line of memory.
+    // First, with the rows of the field list that the totals read (see there). The period before the key
+    // keeps the key, which is read as one pair, within one line of memory on 64-bit builds.
     long m_periodRecNo;
     long m_groupNo;
     long m_assetNo;
