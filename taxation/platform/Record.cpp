@@ -122,7 +122,7 @@ bool CDOVUBaseDAO::Insert(std::string_view what) {
     FixRecordType();
     return Save([&] {
         Place place(*this);
-        return WriteNew(place, [&] { return std::string(what.empty() ? Class().className : what); });
+        return WriteNew(place, [&] { return std::string(what); });
     });
 }
 
@@ -158,7 +158,10 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known) {
 bool CDOVUBaseDAO::WriteNew(Place& place, const std::function<std::string()>& what) {
     Detail::Table& table = TableOf(*this);
     // The save holds the write lock, so no other process can take the key between these two.
-    if (table.Contains(place.key)) throw StorageError(what() + " is already stored");
+    if (table.Contains(place.key)) {
+        const std::string name = what();
+        throw StorageError((name.empty() ? std::string(Class().className) : name) + " is already stored");
+    }
     table.Write(*this);
     NoteWritten(place, Detail::ImageOf(*this));
     return true;

@@ -67,8 +67,12 @@ public:
 
     /// Writes a line that the library numbered: as `Update` once this record, or the open scope, knows
     /// it as stored; before that as `Insert`, so that a new line never replaces one that another writer
-    /// gave the same number. `what` names the line, and is called only when it is refused.
+    /// gave the same number. `what` names the line (the class, when empty), and is called only when it is
+    /// refused.
     bool UpdateLine(const std::function<std::string()>& what);
+    bool UpdateLine(std::string_view what) {
+        return UpdateLine([what] { return std::string(what); });
+    }
 
     /// Removes the record with this key; true also when there was none.
     bool Delete();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -138,6 +139,23 @@ TEST_F(StoreTest, AMoveThatWasUndoneCanBeTriedAgain) {
     EXPECT_THAT(TakeReports(), SizeIs(1));
     EXPECT_TRUE(record.Update());
     EXPECT_EQ(Rows(), "3|10.0");
+}
+
+// A record that moves in memory, as one in a growing vector does, takes with it what an undone save puts
+// back: its retry writes again, where it once took the undone write for stored.
+TEST_F(StoreTest, ARecordMovedDuringASaveThatIsUndoneIsWrittenAgain) {
+    std::vector<CSampleDAO> records{At(4)};
+    records.front().SetAmount(40);
+    RefuseWrites("Sample", "row.Line = 9");
+
+    EXPECT_FALSE(Save([&] {
+        EXPECT_TRUE(records.front().Update());
+        for (long line = 10; line < 30; ++line) records.push_back(At(line));
+        return Write(9, 90);
+    }));
+    EXPECT_THAT(TakeReports(), SizeIs(1));
+    EXPECT_TRUE(records.front().Update());
+    EXPECT_EQ(Rows(), "4|40.0");
 }
 
 TEST_F(StoreTest, AnInsertNeverReplacesAStoredRecordAndFailsItsWholeSave) {
