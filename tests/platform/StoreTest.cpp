@@ -142,7 +142,7 @@ TEST_F(StoreTest, AMoveThatWasUndoneCanBeTriedAgain) {
 }
 
 // A record that moves in memory, as one in a growing vector does, takes with it what an undone save puts
-// back: its retry writes again, where it once took the undone write for stored.
+// back, so that its retry writes again rather than take the undone write for stored.
 TEST_F(StoreTest, ARecordMovedDuringASaveThatIsUndoneIsWrittenAgain) {
     std::vector<CSampleDAO> records{At(4)};
     records.front().SetAmount(40);
