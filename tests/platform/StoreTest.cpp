@@ -344,6 +344,23 @@ TEST_F(StoreTest, AnUpdateWritesOnlyWhatChangedSinceTheReadOrTheLastWrite) {
     EXPECT_EQ(stored(), "0.0||");
 }
 
+// A number's image is its length and eight bytes; a text of eight bytes has an image of the same size.
+TEST_F(StoreTest, AChangedTextOfANumbersSizeIsWrittenAndTheNumbersBesideItAreNot) {
+    auto ours = At(1);
+    ours.SetAmount(1);
+    ours.SetNote("abcdefgh");
+    ASSERT_TRUE(ours.Update());
+    Sql("UPDATE Sample SET Amount = 5");
+
+    ours.SetNote("abcdefgX");
+    EXPECT_TRUE(ours.Update());
+    EXPECT_EQ(Sql("SELECT Amount, Note FROM Sample"), "5.0|abcdefgX");
+
+    ours.SetNote("abcdefgXY");
+    EXPECT_TRUE(ours.Update());
+    EXPECT_EQ(Sql("SELECT Amount, Note FROM Sample"), "5.0|abcdefgXY");
+}
+
 TEST_F(StoreTest, AReadScopeSeesOneStateAndCanStillSave) {
     ASSERT_TRUE(Write(1, 10));
     const ReadScope scope;

@@ -89,9 +89,29 @@ const std::string& BlankImageOf(const RecordClass& recordClass) {
     return found->second;
 }
 
+// A save compares every column of each record that it writes: most of them numbers, which compare as the
+// length and the eight bytes that follow it.
 std::vector<bool> ChangedColumns(std::string_view now, std::string_view before) {
+    constexpr std::size_t kNumber = sizeof(Length) + sizeof(double);
     std::vector<bool> changed;
-    while (!now.empty()) changed.push_back(TakeColumn(now) != TakeColumn(before));
+    changed.reserve(now.size() / kNumber + 1);
+    while (!now.empty()) {
+        if (now.size() >= kNumber && before.size() >= kNumber) {
+            std::uint32_t lengths[2];
+            std::memcpy(&lengths[0], now.data(), sizeof(Length));
+            std::memcpy(&lengths[1], before.data(), sizeof(Length));
+            if (lengths[0] == sizeof(double) && lengths[1] == sizeof(double)) {
+                std::uint64_t values[2];
+                std::memcpy(&values[0], now.data() + sizeof(Length), sizeof(double));
+                std::memcpy(&values[1], before.data() + sizeof(Length), sizeof(double));
+                changed.push_back(values[0] != values[1]);
+                now.remove_prefix(kNumber);
+                before.remove_prefix(kNumber);
+                continue;
+            }
+        }
+        changed.push_back(TakeColumn(now) != TakeColumn(before));
+    }
     return changed;
 }
 
