@@ -144,9 +144,9 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known) {
         // A key known to hold nothing is compared with a blank record, so that of a page that two
         // writers begin at once, each keeps what the other entered.
         const bool stored = known.what == What::Stored;
-        const std::vector<bool> changed =
+        const Detail::ColumnSet changed =
             Detail::ChangedColumns(*image, stored ? known.image : Detail::BlankImageOf(Class()));
-        if (stored && std::ranges::none_of(changed, std::identity())) return true;
+        if (stored && !changed.Any()) return true;
         // A record that another writer deleted since is written again whole: the later save wins.
         Detail::Table& table = TableOf(*this);
         if (!stored || !table.UpdateColumns(*this, changed)) table.Write(*this, stored ? nullptr : &changed);

@@ -1,5 +1,6 @@
 #include <taxation/platform/Record.h>
 #include <taxation/platform/Transaction.h>
+#include <taxation/platform/records/BusinessTaxAPRecords.h>
 
 #include <tests/support/Fixture.h>
 
@@ -359,6 +360,28 @@ TEST_F(StoreTest, AChangedTextOfANumbersSizeIsWrittenAndTheNumbersBesideItAreNot
     ours.SetNote("abcdefgXY");
     EXPECT_TRUE(ours.Update());
     EXPECT_EQ(Sql("SELECT Amount, Note FROM Sample"), "5.0|abcdefgXY");
+}
+
+// A save finds what changed a word of columns at a time: a record of more columns than a word keeps
+// another writer's figures in every word and writes its own wherever they lie.
+TEST_F(StoreTest, ARecordOfManyColumnsWritesOnlyThoseThatChangedInEachWordOfThem) {
+    CBusinessTaxAP_bus_taxDAO ours;
+    ours.SetPeriod_recno(1);
+    ours.SetNoassoc_fy1(1);
+    ours.SetTrading_profit_loss(100);
+    ASSERT_TRUE(ours.Update());
+    const auto stored = [this] {
+        return Sql("SELECT Noassoc_fy1, Trading_profit_loss, Cf_charges FROM BusinessTaxAP_bus_tax");
+    };
+    Sql("UPDATE BusinessTaxAP_bus_tax SET Noassoc_fy1 = 2, Cf_charges = 7");
+
+    ours.SetTrading_profit_loss(200);
+    EXPECT_TRUE(ours.Update());
+    EXPECT_EQ(stored(), "2|200.0|7.0");
+
+    ours.SetNoassoc_fy1(3);
+    EXPECT_TRUE(ours.Update());
+    EXPECT_EQ(stored(), "3|200.0|7.0");
 }
 
 TEST_F(StoreTest, AReadScopeSeesOneStateAndCanStillSave) {

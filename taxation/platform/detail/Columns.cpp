@@ -1,5 +1,8 @@
 #include <taxation/platform/detail/Columns.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace Dovu::Platform::Detail {
 namespace {
 
@@ -14,6 +17,22 @@ bool IsBlank(auto number) {
 }
 
 }  // namespace
+
+ColumnSet ColumnSet::All(std::size_t columns) {
+    std::vector<std::uint64_t> words(columns / kWordColumns, ~std::uint64_t{0});
+    if (const std::size_t rest = columns % kWordColumns; rest > 0) words.push_back((std::uint64_t{1} << rest) - 1);
+    return {std::move(words), columns};
+}
+
+bool ColumnSet::Any() const {
+    return std::ranges::any_of(m_words, [](std::uint64_t word) { return word != 0; });
+}
+
+std::size_t ColumnSet::Hash::operator()(const ColumnSet& set) const noexcept {
+    std::size_t hash = set.m_size;
+    for (const std::uint64_t word : set.m_words) hash = hash * 1099511628211u ^ std::hash<std::uint64_t>()(word);
+    return hash;
+}
 
 RecordKey KeyOf(CDOVUBaseDAO& record) {
     constexpr std::size_t kUsualKeySize = 8;

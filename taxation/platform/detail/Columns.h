@@ -2,8 +2,11 @@
 
 #include <taxation/platform/Record.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Dovu::Platform::Detail {
 
@@ -22,6 +25,38 @@ public:
 
 private:
     Function m_function;
+};
+
+/// Which of a record's columns outside its key are marked, by their place among them. A save marks the ones
+/// that it writes, and keeps a statement for each set that it has written, so a set compares and hashes a
+/// word of columns at a time.
+class ColumnSet {
+public:
+    ColumnSet() = default;
+    /// Of `size` columns, those whose bits are set in `words`, a word for each 64 columns, lowest bit first.
+    /// No bit is set beyond the last column.
+    ColumnSet(std::vector<std::uint64_t> words, std::size_t size) : m_words(std::move(words)), m_size(size) {}
+
+    /// Every one of this many columns.
+    static ColumnSet All(std::size_t columns);
+
+    static constexpr std::size_t kWordColumns = 64;
+
+    bool operator[](std::size_t column) const {
+        return (m_words[column / kWordColumns] >> (column % kWordColumns)) & 1;
+    }
+    bool Any() const;
+    std::size_t size() const { return m_size; }
+
+    friend bool operator==(const ColumnSet&, const ColumnSet&) = default;
+
+    struct Hash {
+        std::size_t operator()(const ColumnSet& set) const noexcept;
+    };
+
+private:
+    std::vector<std::uint64_t> m_words;
+    std::size_t m_size = 0;
 };
 
 RecordKey KeyOf(CDOVUBaseDAO& record);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 namespace Dovu::Platform::Detail {
 namespace {
@@ -91,28 +92,34 @@ const std::string& BlankImageOf(const RecordClass& recordClass) {
 
 // A save compares every column of each record that it writes: most of them numbers, which compare as the
 // length and the eight bytes that follow it.
-std::vector<bool> ChangedColumns(std::string_view now, std::string_view before) {
+ColumnSet ChangedColumns(std::string_view now, std::string_view before) {
     constexpr std::size_t kNumber = sizeof(Length) + sizeof(double);
-    std::vector<bool> changed;
-    changed.reserve(now.size() / kNumber + 1);
+    std::vector<std::uint64_t> words;
+    words.reserve(now.size() / kNumber / ColumnSet::kWordColumns + 1);
+    std::uint64_t word = 0;
+    std::size_t columns = 0;
     while (!now.empty()) {
+        bool differs = false;
+        std::uint32_t lengths[2] = {};
         if (now.size() >= kNumber && before.size() >= kNumber) {
-            std::uint32_t lengths[2];
             std::memcpy(&lengths[0], now.data(), sizeof(Length));
             std::memcpy(&lengths[1], before.data(), sizeof(Length));
-            if (lengths[0] == sizeof(double) && lengths[1] == sizeof(double)) {
-                std::uint64_t values[2];
-                std::memcpy(&values[0], now.data() + sizeof(Length), sizeof(double));
-                std::memcpy(&values[1], before.data() + sizeof(Length), sizeof(double));
-                changed.push_back(values[0] != values[1]);
-                now.remove_prefix(kNumber);
-                before.remove_prefix(kNumber);
-                continue;
-            }
         }
-        changed.push_back(TakeColumn(now) != TakeColumn(before));
+        if (lengths[0] == sizeof(double) && lengths[1] == sizeof(double)) {
+            std::uint64_t values[2];
+            std::memcpy(&values[0], now.data() + sizeof(Length), sizeof(double));
+            std::memcpy(&values[1], before.data() + sizeof(Length), sizeof(double));
+            differs = values[0] != values[1];
+            now.remove_prefix(kNumber);
+            before.remove_prefix(kNumber);
+        } else {
+            differs = TakeColumn(now) != TakeColumn(before);
+        }
+        word |= std::uint64_t{differs} << (columns % ColumnSet::kWordColumns);
+        if (++columns % ColumnSet::kWordColumns == 0) words.push_back(std::exchange(word, 0));
     }
-    return changed;
+    if (columns % ColumnSet::kWordColumns != 0) words.push_back(word);
+    return {std::move(words), columns};
 }
 
 NotedRecord& ImageMap::operator[](std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <taxation/platform/Record.h>
+#include <taxation/platform/detail/Columns.h>
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ Image ImageOf(CDOVUBaseDAO& record);
 const std::string& BlankImageOf(const RecordClass& recordClass);
 
 /// For each column of the image `now`, in order, whether it differs from that of the image `before`.
-std::vector<bool> ChangedColumns(std::string_view now, std::string_view before);
+ColumnSet ChangedColumns(std::string_view now, std::string_view before);
 
 /// What is known of the record stored under one key.
 struct NotedRecord {

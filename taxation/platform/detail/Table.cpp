@@ -32,8 +32,7 @@ private:
 /// Binds each column, or only those that `only` marks.
 class Binder final : public ColumnVisitor {
 public:
-    explicit Binder(Statement& statement, const std::vector<bool>* only = nullptr)
-        : m_statement(statement), m_only(only) {}
+    explicit Binder(Statement& statement, const ColumnSet* only = nullptr) : m_statement(statement), m_only(only) {}
 
     void Integer(ColumnName, std::int64_t& value) override {
         if (Wanted()) m_statement.BindInteger(value);
@@ -52,7 +51,7 @@ private:
     bool Wanted() { return !m_only || (*m_only)[m_column++]; }
 
     Statement& m_statement;
-    const std::vector<bool>* m_only;
+    const ColumnSet* m_only;
     std::size_t m_column = 0;
 };
 
@@ -231,10 +230,10 @@ bool Table::Contains(const RecordKey& key) {
     return row.Step();
 }
 
-void Table::Write(CDOVUBaseDAO& record, const std::vector<bool>* changed) {
+void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
     RefuseAmountsThatAreNotFinite(record);
     sqlite3_stmt*& prepared = changed ? m_partialWrites[*changed] : m_write;
-    if (!prepared) prepared = m_connection.Prepare(WriteSql(changed ? *changed : std::vector(m_columns.size(), true)));
+    if (!prepared) prepared = m_connection.Prepare(WriteSql(changed ? *changed : ColumnSet::All(m_columns.size())));
     Statement write = m_connection.Run(prepared);
     Binder binder(write);
     record.VisitKey(binder);
@@ -242,7 +241,7 @@ void Table::Write(CDOVUBaseDAO& record, const std::vector<bool>* changed) {
     write.Step();
 }
 
-bool Table::UpdateColumns(CDOVUBaseDAO& record, const std::vector<bool>& changed) {
+bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed) {
     RefuseAmountsThatAreNotFinite(record);
     sqlite3_stmt*& prepared = m_columnUpdates[changed];
     if (!prepared) {
@@ -328,7 +327,7 @@ std::string Table::WhereKey() const {
 
 // An upsert rather than a replace, so that the columns that are not written, and those added by a newer
 // version, keep their values.
-std::string Table::WriteSql(const std::vector<bool>& changed) const {
+std::string Table::WriteSql(const ColumnSet& changed) const {
     const std::vector<Column> all = Concatenated(m_key, m_columns);
     std::vector<Column> assigned;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {

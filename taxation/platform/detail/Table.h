@@ -46,9 +46,9 @@ public:
     bool Contains(const RecordKey& key);
     /// Writes the record new, or over a stored one: all of its columns, or of those outside the key only the
     /// ones that `changed` marks. An amount that is not finite is refused, as a storage fault.
-    void Write(CDOVUBaseDAO& record, const std::vector<bool>* changed = nullptr);
+    void Write(CDOVUBaseDAO& record, const ColumnSet* changed = nullptr);
     /// Writes the columns that `changed` marks, at least one, into the stored record; false when there is none.
-    bool UpdateColumns(CDOVUBaseDAO& record, const std::vector<bool>& changed);
+    bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed);
     void Delete(const RecordKey& key);
 
     /// Appends the matching records in key order.
@@ -65,7 +65,7 @@ private:
     std::vector<bool> Compared(const Search& search, RecordKey& values) const;
     std::string FindSql(Comparison comparison, const std::vector<bool>& compared) const;
     std::string WhereKey() const;
-    std::string WriteSql(const std::vector<bool>& changed) const;
+    std::string WriteSql(const ColumnSet& changed) const;
     void RefuseAmountsThatAreNotFinite(CDOVUBaseDAO& record) const;
 
     Connection& m_connection;
@@ -80,8 +80,8 @@ private:
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
     // By the columns that they write. Hashed: a save looks one up for each record that it writes.
-    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_partialWrites;
-    std::unordered_map<std::vector<bool>, sqlite3_stmt*> m_columnUpdates;
+    std::unordered_map<ColumnSet, sqlite3_stmt*, ColumnSet::Hash> m_partialWrites;
+    std::unordered_map<ColumnSet, sqlite3_stmt*, ColumnSet::Hash> m_columnUpdates;
     // By the comparison and the key columns that it compares.
     std::map<std::pair<Comparison, std::vector<bool>>, sqlite3_stmt*> m_finds;
 };
