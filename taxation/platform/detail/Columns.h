@@ -46,7 +46,6 @@ public:
         return (m_words[column / kWordColumns] >> (column % kWordColumns)) & 1;
     }
     bool Any() const;
-    std::size_t size() const { return m_size; }
 
     friend bool operator==(const ColumnSet&, const ColumnSet&) = default;
 
