@@ -83,7 +83,7 @@ Measurement With(long assets, const Work& work) {
 }
 
 void Read(benchmark::State& state, const Company& company) {
-    for (auto _ : state) Require(RegisterOf(company.client, true)->IsPopulated(), "read the register");
+    TimeAfterFirstCall(state, [&] { Require(RegisterOf(company.client, true)->IsPopulated(), "read the register"); });
 }
 
 // Both writers change every row: SQLite does not write a page that stays the same.
@@ -93,11 +93,11 @@ void ChangeAndStore(CAssetCollection& assets) {
 }
 
 void Store(benchmark::State& state, const Company& company) {
-    for (auto _ : state) ChangeAndStore(*RegisterOf(company.client));
+    TimeAfterFirstCall(state, [&] { ChangeAndStore(*RegisterOf(company.client)); });
 }
 
 void Export(benchmark::State& state, const Company& company) {
-    for (auto _ : state) benchmark::DoNotOptimize(RegisterOf(company.client)->GetCSVExportString());
+    TimeAfterFirstCall(state, [&] { benchmark::DoNotOptimize(RegisterOf(company.client)->GetCSVExportString()); });
 }
 
 void ImportInto(const KOMA_INT_REF& client, const std::string& text) {
@@ -107,7 +107,7 @@ void ImportInto(const KOMA_INT_REF& client, const std::string& text) {
 
 void Import(benchmark::State& state, const Company& company) {
     const std::string text = RegisterOf(company.client)->GetCSVExportString();
-    for (auto _ : state) ImportInto(company.client, text);
+    TimeAfterFirstCall(state, [&] { ImportInto(company.client, text); });
 }
 
 // A new order each time, or the processor would learn the smaller register's branches by heart.
@@ -116,29 +116,28 @@ Work Sort(const std::function<void(CAssetCollection&)>& sort) {
         const auto assets = RegisterOf(company.client);
         std::vector shuffled(assets->begin(), assets->end());
         std::mt19937 random;
-        for (auto _ : state) {
-            state.PauseTiming();
+        const auto shuffle = [&] {
             const auto unsorted = CAssetCollection::Create({}, 0, 0);
             Require(unsorted->EnsurePopulated(), "make an empty register");
             std::ranges::shuffle(shuffled, random);
             for (const auto& asset : shuffled) unsorted->Add(asset);
-            state.ResumeTiming();
-            sort(*unsorted);
-        }
+            return unsorted;
+        };
+        TimeAfterFirstCall(state, shuffle, [&](const auto& unsorted) { sort(*unsorted); });
     };
 }
 
 void TotalAIA(benchmark::State& state, const Company& company) {
     const auto records = Broker::GetAssetPeriodCollection(company.client, kChart, company.period);
-    for (auto _ : state) Require(records->GetAIA(1, kStart, kEnd) > 0, "total the AIA");
+    TimeAfterFirstCall(state, [&] { Require(records->GetAIA(1, kStart, kEnd) > 0, "total the AIA"); });
 }
 
 void ShortLifeAIA(benchmark::State& state, const Company& company) {
     const auto records = Broker::GetAssetPeriodCollection(company.client, kChart, company.period);
-    for (auto _ : state) {
+    TimeAfterFirstCall(state, [&] {
         Require(RegisterOf(company.client)->GetAIAClaimedForShortLifeAssets(records, kStart, kEnd, 1, 0) > 0,
                 "total the AIA");
-    }
+    });
 }
 
 // The bare loops. Their objects are plain, of the library's sizes, and each on the heap by itself, as the
@@ -196,7 +195,7 @@ void BareAIA(benchmark::State& state, const PlainCompany& company) {
         const PlainAsset* asset;
     };
     const long start = kStart.day_number(), end = kEnd.day_number();
-    for (auto _ : state) {
+    TimeAfterFirstCall(state, [&] {
         std::vector<Entry> index;
         index.reserve(company.assets.size());
         for (const auto& asset : company.assets) index.push_back({{asset->group, asset->number}, asset.get()});
@@ -213,7 +212,7 @@ void BareAIA(benchmark::State& state, const PlainCompany& company) {
             }
         }
         Require(total > 0, "total the AIA");
-    }
+    });
 }
 
 /// Sorts the assets by `keyOf` as the register does, from a new order each time.
@@ -222,17 +221,18 @@ BareWork BareSort(const auto& keyOf) {
         std::vector<const PlainAsset*> assets;
         for (const auto& asset : company.assets) assets.push_back(asset.get());
         std::mt19937 random;
-        for (auto _ : state) {
-            state.PauseTiming();
+        const auto shuffle = [&]() -> auto& {
             std::ranges::shuffle(assets, random);
-            state.ResumeTiming();
-            using Keyed = std::pair<decltype(keyOf(*assets.front())), const PlainAsset*>;
+            return assets;
+        };
+        TimeAfterFirstCall(state, shuffle, [&](auto& unsorted) {
+            using Keyed = std::pair<decltype(keyOf(*unsorted.front())), const PlainAsset*>;
             std::vector<Keyed> keyed;
-            keyed.reserve(assets.size());
-            for (const PlainAsset* asset : assets) keyed.emplace_back(keyOf(*asset), asset);
+            keyed.reserve(unsorted.size());
+            for (const PlainAsset* asset : unsorted) keyed.emplace_back(keyOf(*asset), asset);
             std::ranges::stable_sort(keyed, {}, &Keyed::first);
-            std::ranges::transform(keyed, assets.begin(), &Keyed::second);
-        }
+            std::ranges::transform(keyed, unsorted.begin(), &Keyed::second);
+        });
     };
 }
 
@@ -252,13 +252,13 @@ std::string BareCSV(const PlainAssets& assets) {
 }
 
 void BareExport(benchmark::State& state, const PlainCompany& company) {
-    for (auto _ : state) benchmark::DoNotOptimize(BareCSV(company.assets));
+    TimeAfterFirstCall(state, [&] { benchmark::DoNotOptimize(BareCSV(company.assets)); });
 }
 
 /// Parses the lines that `BareCSV` writes, each into a new plain asset.
 void BareImport(benchmark::State& state, const PlainCompany& company) {
     const std::string text = BareCSV(company.assets);
-    for (auto _ : state) {
+    TimeAfterFirstCall(state, [&] {
         PlainAssets assets;
         for (const char *line = text.data(), *end = line + text.size(); line != end;) {
             auto& asset = *assets.emplace_back(std::make_unique<PlainAsset>());
@@ -271,7 +271,7 @@ void BareImport(benchmark::State& state, const PlainCompany& company) {
             line = next + 1;
         }
         Require(assets.size() == company.assets.size(), "import the assets");
-    }
+    });
 }
 
 /// Reads every row of the register's table, after writing each by its key in one transaction if `write` is
@@ -315,11 +315,11 @@ Measurement BareRows(long count, bool write, bool keep) {
             asset.bought = sqlite3_column_int(row, bought);
             asset.amount = sqlite3_column_double(row, price);
         };
-        for (auto _ : state) {
+        TimeAfterFirstCall(state, [&] {
             if (write) writeAll();
             kept.clear();
             BareDatabase::ReadAll(select, keep ? keepRow : std::function<void(sqlite3_stmt*)>());
-        }
+        });
         Require(!keep || std::ssize(kept) == count, "read the rows");
     };
 }

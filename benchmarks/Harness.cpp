@@ -1,5 +1,6 @@
 #include <benchmarks/Harness.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,18 @@ double PeakMegabytesOf(const std::function<void()>& work) {
     wait4(child, &status, 0, &usage);
     Require(status == 0, "run a measurement of memory");
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// The C library's allocator moves the size above which a block is mapped from the system, and the free space
+/// above which it gives memory back, as large blocks come and go. A large text or index would then cost more or
+/// less by what ran before it in this process: up to twice as much, for the bare export of 10,000 assets. The
+/// timings fix both, the first at the largest value that the C library accepts and the second at a gigabyte; the
+/// memory rows, run before them, keep the defaults.
+void FixAllocatorThresholds() {
+    constexpr int kLargestHeapBlock = 32 << 20;
+    constexpr int kKeptFreeSpace = 1 << 30;
+    Require(mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) == 1 && mallopt(M_TRIM_THRESHOLD, kKeptFreeSpace) == 1,
+            "fix the allocator's thresholds");
 }
 
 // Before the timings, while this process is small: a child starts with its parent's memory.
@@ -227,6 +240,7 @@ int main(int argc, char** argv) {
     using namespace Dovu::BusinessRules::Taxation;
     benchmark::Initialize(&argc, argv);
     MeasureMemory(benchmark::GetBenchmarkFilter());
+    FixAllocatorThresholds();
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
     PrintTable(times.seconds);

@@ -70,6 +70,27 @@ private:
     std::shared_ptr<sqlite3> m_connection;
 };
 
+/// Times `step` over the measurement's iterations, after one call that is not timed. The first call after a
+/// register is built costs far more than the next ones, and a measurement of the largest registers is a single
+/// call: timed, that call would be all of their measurement and a small part of the smaller registers'.
+template <class Step>
+void TimeAfterFirstCall(benchmark::State& state, const Step& step) {
+    step();
+    for (auto _ : state) step();
+}
+
+/// The same, where each call of `step` takes what a call of `prepare`, never timed, gives it.
+template <class Prepare, class Step>
+void TimeAfterFirstCall(benchmark::State& state, const Prepare& prepare, const Step& step) {
+    step(prepare());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto&& prepared = prepare();
+        state.ResumeTiming();
+        step(prepared);
+    }
+}
+
 /// Ends the run when a step has failed: a failure must never pass for speed.
 void Require(bool succeeded, const char* step);
 
