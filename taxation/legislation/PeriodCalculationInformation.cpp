@@ -61,11 +61,12 @@ bool SubPeriods::Populate() {
 
 int SubPeriods::DaysToMeasureAgainst(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const {
     const DateCalculations days;
+    // The calendar's last year has no anniversary within it, and so no second year.
     const qdt_DATE_VALUE anniversary = Anniversary(m_start);
-    if (start >= anniversary) return days.DaysInPeriodExclusive(anniversary, Anniversary(anniversary));
+    if (!anniversary.is_empty() && start >= anniversary) return static_cast<int>(DaysInYearFrom(anniversary));
     if (m_type == RAndDCorpTaxRateForStep2Restriction) return days.DaysInPeriodInclusive(m_start, m_end);
     if (m_type == RAndDCorporationTax) return end < start ? kDaysInCommonYear : days.DaysInPeriodInclusive(start, end);
-    return days.DaysInPeriodExclusive(m_start, anniversary);
+    return static_cast<int>(DaysInYearFrom(m_start));
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

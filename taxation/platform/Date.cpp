@@ -121,4 +121,16 @@ qdt_DATE_VALUE& qdt_DATE_VALUE::add_year(long years, bool) {
     return *this;
 }
 
+// Worked on the unbounded calendar, so that the anniversary may lie past the end of the stored one. From
+// 29 February the twelve months run to the last day of February, as `add_year` goes forward to 1 March.
+long DaysInYearFrom(const qdt_DATE_VALUE& first) {
+    if (!IsCalendarDay(first.day_number())) return 0;
+    const std::chrono::sys_days start = kDayZero + std::chrono::days(first.day_number());
+    const std::chrono::year_month_day anniversary = std::chrono::year_month_day(start) + std::chrono::years(1);
+    const std::chrono::sys_days end = anniversary.ok()
+                                          ? std::chrono::sys_days(anniversary)
+                                          : std::chrono::sys_days(anniversary.year() / std::chrono::March / 1);
+    return (end - start).count();
+}
+
 }  // namespace Dovu::Platform

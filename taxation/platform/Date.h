@@ -102,10 +102,9 @@ inline qdt_DATE_VALUE Anniversary(qdt_DATE_VALUE date) {
     return date.add_year(1);
 }
 
-/// The days of the twelve months that begin on `first`: 365 or 366.
-inline long DaysInYearFrom(const qdt_DATE_VALUE& first) {
-    return Anniversary(first) - first;
-}
+/// The days of the twelve months that begin on `first`: 365 or 366, also for the twelve months of the
+/// calendar's last year, which end past it; 0 for a day outside the calendar.
+DOVU_API long DaysInYearFrom(const qdt_DATE_VALUE& first);
 
 /// Counts both ends, and so is 0 or negative when `last` lies before `first`.
 constexpr long DaysFromTo(long first, long last) {

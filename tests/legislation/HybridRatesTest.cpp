@@ -38,6 +38,9 @@ TEST(HybridRates, Allowances) {
          (91 * 0.02 + 275 * 0.03) / 366},
         {"1 August governs from 1 April: (91 x 16% + 275 x 14%) / 366, up", RAndDVaccineSMECorporations, 1,
          Date(1, 1, 2008), Date(31, 12, 2008), 0.1450},
+        // The year 9999 has 365 days, although its anniversary lies past the calendar's last day.
+        {"365 x 18% / 365, the calendar's last year", GeneralWDACorporations, 1, Date(1, 1, 9999), Date(31, 12, 9999),
+         0.18},
         {"reversed", GeneralWDACorporations, 1, Date(2, 1, 2019), Date(1, 1, 2019), 0},
         {"no start", GeneralWDACorporations, 1, {}, Date(1, 1, 2019), 0},
         {"no such type", RateChangeType{14}, 1, Date(1, 1, 2019), Date(31, 12, 2019), 0},
