@@ -167,10 +167,9 @@ double CAboveTheLine::GetRingFenceCharge() const {
 
 double CAboveTheLine::GetApportionedRingfencedTaxCreditAtTaxRate(const CCorpTaxAccountPeriod& ctap, long date,
                                                                  long days) const {
-    const auto rates = Broker::GetTaxRates()->GetTaxRatesDetail(date);
-    if (!rates) return 0;
+    if (days <= 0) return 0;
     return GetCalculatedTaxCredit() * (static_cast<double>(days) / ctap.GetDaysInPeriod()) *
-           (rates->GetRingFencedMainRate() / kPerCent);
+           (Broker::GetTaxRates()->GetRate(date, CTRate::RingFencedMain) / kPerCent);
 }
 
 // Across 1 April 2017 the rates are weighted by the CTAP's own days, each to four places.
@@ -214,13 +213,12 @@ std::pair<double, double> CAboveTheLine::GetFinancialYearRates(long start, long 
     const auto years = TaxYearHelpers::get_tax_years(start, end);
     const auto company = Broker::GetCompanyInformation(GetClient(), GetPeriodRecNo(), GetCTAPNo());
     return {GetTaxRate(*company, years.FirstYearStart) / kPerCent,
-            GetTaxRate(*company, years.SecondYearStart) / kPerCent};
+            years.SecondYearStart == 0 ? 0 : GetTaxRate(*company, years.SecondYearStart) / kPerCent};
 }
 
 double CAboveTheLine::GetTaxRate(const CCompanyInformation& company, long date) {
-    const auto rates = Broker::GetTaxRates()->GetTaxRatesDetail(date);
-    if (!rates) return 0;
-    return company.GetCT600_CompInfo_CompanyType() == kPaysIncomeTaxRate ? rates->GetIncTax() : rates->GetMainCtax();
+    return Broker::GetTaxRates()->GetRate(
+        date, company.GetCT600_CompInfo_CompanyType() == kPaysIncomeTaxRate ? CTRate::IncomeTax : CTRate::Main);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -1,9 +1,23 @@
+#include <taxation/core/detail/BrokerAlias.h>
+#include <taxation/legislation/HybridRateCalculation.h>
+#include <taxation/legislation/LegislationValues.h>
 #include <taxation/legislation/TaxRates.h>
+#include <taxation/legislation/detail/Calendar.h>
+#include <taxation/platform/Amounts.h>
+#include <taxation/platform/ErrorReport.h>
+#include <taxation/platform/NumberText.h>
 #include <taxation/platform/records/TaxRatesRecords.h>
 
 #include <algorithm>
 
 namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+constexpr double kPerCent = 100;
+// The law's rates are whole per cents, or a few places of one; the product of a fraction and 100 may not be.
+constexpr int kPerCentDecimals = 4;
+
+}  // namespace
 
 counted_ptr<CTaxRatesDetail> CTaxRatesDetail::Create(long startDate, double mainCtax, double smallCtax,
                                                      double startCtax, double ncdRate, double incTax, double mrrLow,
@@ -46,7 +60,35 @@ counted_ptr<CTaxRatesDetail> CTaxRatesCollection::GetTaxRatesDetail(long date) c
     return HandleAt(m_rows, later - m_rows.begin() - 1);
 }
 
+double CTaxRatesCollection::GetRate(long date, CTRate rate) const {
+    if (const auto row = GetTaxRatesDetail(date)) {
+        switch (rate) {
+            case CTRate::Main:
+                return row->GetMainCtax();
+            case CTRate::IncomeTax:
+                return row->GetIncTax();
+            case CTRate::RingFencedMain:
+                return row->GetRingFencedMainRate();
+        }
+    }
+    const bool ringFence = rate == CTRate::RingFencedMain;
+    const qdt_DATE_VALUE day(date);
+    const double lawRate = nqround((ringFence ? CBusinessTaxLegislationValues::GetPercentage(RINGFENCE_MAINRATE)
+                                              : Broker::GetCTRateCalculation()->CalculateCTRateForPeriod(day, day)) *
+                                       kPerCent,
+                                   kPerCentDecimals, kRoundNearest);
+    if (const int year = FinancialYearOf(day); m_reportedYears.emplace(ringFence, year).second) {
+        const std::string message = std::string("No rate of corporation tax is stored for the financial year ") +
+                                    std::to_string(year) + ", so the law's main rate" +
+                                    (ringFence ? " of ring fence profits, " : ", ") + GeneralText(lawRate, 6) +
+                                    "%, is used";
+        _exgen_error(0, message.c_str(), 0, "TaxRates", __LINE__);
+    }
+    return lawRate;
+}
+
 void CTaxRatesCollection::Clear() {
+    m_reportedYears.clear();
     m_rows.clear();
     SetPopulated(false);
 }

@@ -3,6 +3,8 @@
 #include <taxation/core/BusinessObjectBase.h>
 #include <taxation/core/Fields.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -53,6 +55,9 @@ public:
     CTaxRatesDetail() = default;
 };
 
+/// The rates of a row that a figure may be worked at.
+enum class CTRate { Main, IncomeTax, RingFencedMain };
+
 /// The stored table of corporation-tax rates, in date order. The broker reads it once, and no event
 /// reads it again. A lookup that finds nothing gives an empty handle.
 class DOVU_API CTaxRatesCollection final : public CBusinessObjectBase {
@@ -61,6 +66,11 @@ public:
 
     /// The row in force on the date.
     counted_ptr<CTaxRatesDetail> GetTaxRatesDetail(long date) const;
+
+    /// A rate in per cent of the row in force on the date. Where the host stored none in force on it, the main
+    /// rate that the law sets for the day: that of ring fence profits for `RingFencedMain`, and otherwise the
+    /// main rate of corporation tax. That is reported, naming the financial year, once for each year.
+    double GetRate(long date, CTRate rate) const;
     counted_ptr<CTaxRatesDetail> GetFirstTaxRatesDetail() const { return HandleAt(m_rows, 0); }
 
     /// Also resets `IsPopulated`.
@@ -74,6 +84,8 @@ private:
     CTaxRatesCollection() = default;
 
     std::vector<counted_ptr<CTaxRatesDetail>> m_rows;
+    /// The financial years whose missing rates have been reported, by the law's rate used for them.
+    mutable std::set<std::pair<bool, int>> m_reportedYears;
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -16,7 +16,8 @@ protected:
         const struct {
             int year;
             double main, ringFence;
-        } kRates[] = {{2014, 21, 30}, {2015, 20, 30}, {2017, 19, 30}, {2021, 19, 40}, {2023, 25, 40}};
+        } kRates[] = {{2012, 24, 30}, {2013, 23, 30}, {2014, 21, 30}, {2015, 20, 30},
+                      {2017, 19, 30}, {2021, 19, 40}, {2023, 25, 40}};
         for (const auto& rates : kRates) {
             CTaxRates_DefaultDAO record;
             record.SetStart_date(Day(1, 4, rates.year));
@@ -57,7 +58,9 @@ TEST_F(AboveTheLineTest, TheCreditAcrossEachChangeOfRate) {
         long start, end;
         double pre2015, pre2020, post2020, credit, net;
     } kCases[] = {
-        {"10%, and no rate of tax on record", Day(1, 1, 2013), Day(31, 12, 2013), 0, 100'000, 0, 10'000, 10'000},
+        // 10,000 x (90 x 24% + 275 x 23%) / 365 = 2,324.6575, up: 2,324.66
+        {"10%, taxed 90 days at 24% and 275 at 23%", Day(1, 1, 2013), Day(31, 12, 2013), 0, 100'000, 0, 10'000,
+         7'675.34},
         {"taxed 90 days at 21%, 275 at 20%", Day(1, 1, 2015), Day(31, 12, 2015), 1e5, 2e5, 7, 32'000, 25'521.09},
         {"11%, taxed at 20%", Day(1, 4, 2015), Day(31, 3, 2016), 7, 100'000, 7, 11'000, 8'800},
         {"taxed at 4.93% + 14.32%", Day(1, 1, 2017), Day(31, 12, 2017), 0, 100'000, 0, 11'000, 8'882.50},
@@ -271,6 +274,57 @@ TEST_F(AboveTheLineTest, ACTAPThatDoesNotExistHasNoCredit) {
     EXPECT_EQ(page->GetCalculatedTaxCredit(), 0);
     EXPECT_EQ(page->GetNetExpenditureCredit(), 0);
     EXPECT_TRUE(page->EnsurePersisted());
+}
+
+// A rate that the host has not stored is the law's main rate for the day, and is reported once for each
+// financial year. For 2023: 17,200 x (90 x 19% + 275 x 25%) / 365 = 4,045.5342, up: 4,045.54; not 3,239.73,
+// 0% for the first 90 days, nor 0 with no rate stored at all. The main rate of ring fence profits is 30%.
+TEST_F(TaxationTest, ARateThatIsNotStoredIsTheLawsMainRateAndIsReported) {
+    const struct {
+        const char* name;
+        std::vector<int> yearsStored;  // at 25%, and 40% for the ring fence
+        bool ringFence;
+        long start, end;
+        double net;
+        std::vector<const char*> reported;
+    } kCases[] = {
+        // clang-format off
+        {"only 2023 stored", {2023}, false, Day(1, 1, 2023), Day(31, 12, 2023), 17'200 - 4'045.54,
+         {"the financial year 2022, so the law's main rate, 19%"}},
+        {"none stored", {}, false, Day(1, 1, 2023), Day(31, 12, 2023), 17'200 - 4'045.54,
+         {"the financial year 2022, so the law's main rate, 19%",
+          "the financial year 2023, so the law's main rate, 25%"}},
+        {"stored rates stand", {2022, 2023}, false, Day(1, 1, 2023), Day(31, 12, 2023), 17'200 - 4'300, {}},
+        {"ring fence, 365 days at 30%", {}, true, Day(1, 7, 2020), Day(30, 6, 2021), 17'200 - 5'160,
+         {"the financial year 2020, so the law's main rate of ring fence profits, 30%",
+          "the financial year 2021, so the law's main rate of ring fence profits, 30%"}},
+        {"ring fence, (274 x 30% + 91 x 40%) x 17,200 / 365 = 5,588.8219", {2021}, true, Day(1, 7, 2020),
+         Day(30, 6, 2021), 11'611.18, {"the financial year 2020, so the law's main rate of ring fence profits"}},
+        // clang-format on
+    };
+    for (const auto& c : kCases) {
+        Sql("DELETE FROM TaxRates_Default");
+        Restart();
+        for (const int year : c.yearsStored) {
+            CTaxRates_DefaultDAO record;
+            record.SetStart_date(Day(1, 4, year));
+            record.SetMain_ctax(25);
+            record.SetRing_fenced_main(40);
+            ASSERT_TRUE(record.Update());
+        }
+        const auto client = AddBusiness({.incorporated = c.start});
+        const auto page = Broker::GetAboveTheLine(client, AddAccountPeriod(client, c.end), CTAP_FIRST, 0);
+        page->SetWorkSubcontractedByLargeCompany(17'200);
+        page->SetRingFenceTradeFlag(c.ringFence);
+        EXPECT_NEAR(page->GetNetExpenditureCredit(), c.net, kNoise) << c.name;
+        EXPECT_NEAR(page->GetNetExpenditureCredit(), c.net, kNoise) << c.name;
+        EXPECT_TRUE(page->EnsurePersisted()) << c.name;
+        const auto reports = TakeReports();
+        ASSERT_EQ(reports.size(), c.reported.size()) << c.name;
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_THAT(reports[i].message, testing::HasSubstr(c.reported[i])) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <taxation/corptax/AboveTheLine.h>
 #include <taxation/loans/CorpLoansCollection.h>
 #include <taxation/partnership/UITF40AdjustmentTrades.h>
+#include <taxation/platform/records/TaxRatesRecords.h>
 
 #include <tests/faults/Saves.h>
 
@@ -63,6 +64,12 @@ using NotFiniteTest = TaxationTest;
 
 TEST_F(NotFiniteTest, AnAmountThatIsNotFiniteIsNeverStored) {
     const Practice practice;
+    for (const auto& [year, rate] : {std::pair(2021, 19), {2023, 25}}) {
+        CTaxRates_DefaultDAO rates;
+        rates.SetStart_date(Day(1, 4, year));
+        rates.SetMain_ctax(rate);
+        ASSERT_TRUE(rates.Update());
+    }
     const std::string before = Sql("SELECT count(*) FROM sqlite_schema");
     for (const Entry& entry : kEntries) {
         for (const double amount : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
