@@ -1,5 +1,6 @@
 #pragma once
 
+#include <taxation/platform/ColumnVisitor.h>
 #include <taxation/platform/Date.h>
 
 #include <concepts>
@@ -107,24 +108,25 @@ private:                                                        \
 #define DOVU_DETAIL_ROW3(USE, Type, Name, Column) USE(Type, Name, Column, Get##Name, Set##Name)
 #define DOVU_DETAIL_ROW5(USE, ...) USE(__VA_ARGS__)
 
-#define DOVU_DETAIL_MEMBER(Type, Name, ...) Type m_##Name{};
+#define DOVU_DETAIL_MEMBER(Type, Name, ...) DOVU_DETAIL_STORED(Type) m_##Name{};
 #define DOVU_DETAIL_COPY(Type, Name, ...) m_##Name = other.m_##Name;
 #define DOVU_DETAIL_CLEAR(Type, Name, ...) ClearField(m_##Name, flag);
 
 #define DOVU_DETAIL_GETTER(...) DOVU_FIELD_ROW(DOVU_DETAIL_GETTER_OF, __VA_ARGS__)
 #define DOVU_DETAIL_GETTER_OF(Type, Name, Column, Getter, Setter) \
-    Type Getter() const {                                         \
+    DOVU_DETAIL_STORED(Type) Getter() const {                     \
         return m_##Name;                                          \
     }
 
 #define DOVU_DETAIL_SETTER(...) DOVU_FIELD_ROW(DOVU_DETAIL_SETTER_OF, __VA_ARGS__)
 #define DOVU_DETAIL_SETTER_OF(Type, Name, Column, Getter, Setter) \
-    void Setter(Type value) {                                     \
+    void Setter(DOVU_DETAIL_STORED(Type) value) {                 \
         m_##Name = std::move(value);                              \
     }
 
 #define DOVU_DETAIL_LOAD(...) DOVU_FIELD_ROW(DOVU_DETAIL_LOAD_OF, __VA_ARGS__)
-#define DOVU_DETAIL_LOAD_OF(Type, Name, Column, Getter, Setter) m_##Name = ConvertField<Type>(record.Get##Column());
+#define DOVU_DETAIL_LOAD_OF(Type, Name, Column, Getter, Setter) \
+    m_##Name = ConvertField<DOVU_DETAIL_STORED(Type)>(record.Get##Column());
 
 #define DOVU_DETAIL_STORE(...) DOVU_FIELD_ROW(DOVU_DETAIL_STORE_OF, __VA_ARGS__)
 #define DOVU_DETAIL_STORE_OF(Type, Name, Column, Getter, Setter) \

@@ -3,6 +3,7 @@
 #include <taxation/core/BusinessObjectBase.h>
 #include <taxation/core/Fields.h>
 #include <taxation/platform/Ledger.h>
+#include <taxation/platform/Record.h>
 
 #include <memory>
 #include <string>
@@ -11,10 +12,12 @@
 
 namespace Dovu::BusinessRules::Taxation {
 
-#define DOVU_DETAIL_POSTING_GETTER(Type, Name) \
-    Returned<Type> get_##Name() const {        \
-        return m_##Name;                       \
+#define DOVU_DETAIL_POSTING_GETTER(Type, Name)              \
+    Returned<DOVU_DETAIL_STORED(Type)> get_##Name() const { \
+        return m_##Name;                                    \
     }
+
+#define DOVU_DETAIL_POSTING_MEMBER(Type, Name) DOVU_DETAIL_STORED(Type) m_##Name{};
 
 /// One ledger posting on a director's loan account. Each of `POSTING_CARRIED_FIELDS` has a getter, such
 /// as `get_account`, `get_date` and `get_narrative`.
@@ -69,7 +72,7 @@ private:
 
     long m_number = 0;
     double m_postedAmount = 0;
-    POSTING_FIELDS(DOVU_DETAIL_MEMBER)
+    POSTING_FIELDS(DOVU_DETAIL_POSTING_MEMBER)
     /// Shared only with a running save, which puts it back if it is undone.
     std::shared_ptr<bool> m_markAsRead = std::make_shared<bool>(false);
 };

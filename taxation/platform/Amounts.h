@@ -6,6 +6,10 @@
 
 namespace Dovu::Platform {
 
+/// No stored amount reaches this many pounds, either way: 2^53 pennies, from which a double no longer holds
+/// every penny. No return holds such an amount.
+inline constexpr double kMoneyBound = 0x1p53 / 100;
+
 /// The modes of `nqround`.
 inline constexpr int kRoundUp = 0;       ///< Away from zero.
 inline constexpr int kRoundDown = 1;     ///< Towards zero.

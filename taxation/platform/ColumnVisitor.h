@@ -15,13 +15,57 @@ namespace Dovu::DataAccess::TaxationData {
 /// The value of one column as the store holds it.
 using ColumnValue = std::variant<std::int64_t, double, std::string>;
 
+/// What a stored number stands for, where the store holds it to a rule.
+enum class ColumnKind : std::uint8_t {
+    Other,
+    Money,      ///< Pounds: finite, and below 2^53 pennies either way, where a double still holds every penny.
+    DayNumber,  ///< A day of the calendar, or 0 for none.
+};
+
 /// The name of a stored column. A client reference or an account takes two, told apart by a suffix.
 struct ColumnName {
     const char* name;
     const char* suffix = "";
+    ColumnKind kind = ColumnKind::Other;
 
     std::string Text() const { return std::string(name) + suffix; }
 };
+
+/// Column types of the column lists that say what a number stands for. A `double` column is money unless it
+/// is a `Rate` or a `Measure`; a whole number is a day only as a `DayNumber`.
+struct DayNumber {
+    using Stored = long;
+    static constexpr ColumnKind kKind = ColumnKind::DayNumber;
+};
+/// A rate, a percentage, a fraction or an exchange rate.
+struct Rate {
+    using Stored = double;
+    static constexpr ColumnKind kKind = ColumnKind::Other;
+};
+/// A quantity other than money, such as grams of CO2 a kilometre; the largest double often means "none".
+struct Measure {
+    using Stored = double;
+    static constexpr ColumnKind kKind = ColumnKind::Other;
+};
+
+/// The type of a column's accessors, and what it stands for.
+template <class Type>
+struct ColumnTraits {
+    using Stored = Type;
+    static constexpr ColumnKind kKind = std::same_as<Type, double> ? ColumnKind::Money : ColumnKind::Other;
+};
+template <class Type>
+requires requires {
+    typename Type::Stored;
+    Type::kKind;
+}
+struct ColumnTraits<Type> {
+    using Stored = typename Type::Stored;
+    static constexpr ColumnKind kKind = Type::kKind;
+};
+
+// The type of the accessors and the member of a column, or of a field that a list of columns gives.
+#define DOVU_DETAIL_STORED(Type) ::Dovu::DataAccess::TaxationData::ColumnTraits<Type>::Stored
 
 /// Walks the members of a record as the store sees them. A visitor may read or change each value.
 ///
@@ -33,19 +77,28 @@ public:
     virtual void Text(ColumnName name, std::string& value) = 0;
     virtual void Bytes(ColumnName name, std::string& value) = 0;
 
-    void operator()(const char* name, double& value) { Real({name}, value); }
-    void operator()(const char* name, std::string& value) { Text({name}, value); }
+    // A column of a list is visited with its kind; the kind matters only to a number.
+    void operator()(const char* name, double& value, ColumnKind kind = ColumnKind::Money) {
+        Real({name, "", kind}, value);
+    }
+    void operator()(const char* name, std::string& value, ColumnKind = {}) { Text({name}, value); }
 
     /// A flag character is stored as a text of that one character, or of none for code 0.
     template <std::integral T>
-    void operator()(const char* name, T& value) {
+    void operator()(const char* name, T& value, ColumnKind kind = {}) {
         if constexpr (std::same_as<T, char> || std::same_as<T, unsigned char>) {
             std::string text(value == 0 ? 0 : 1, static_cast<char>(value));
             Text({name}, text);
             value = static_cast<T>(text[0]);
         } else {
-            value = VisitNumber({name}, value);
+            value = VisitNumber({name, "", kind}, value);
         }
+    }
+
+    /// A client reference, an account or bytes: its kind is always `Other`.
+    template <class Compound>
+    void operator()(const char* name, Compound& value, ColumnKind) {
+        (*this)(name, value);
     }
 
     void operator()(const char* name, KOMA_INT_REF& client) {

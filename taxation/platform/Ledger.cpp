@@ -1,3 +1,4 @@
+#include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/Ledger.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Record.h>
@@ -56,7 +57,12 @@ CLedgerPostingDAO ToRecord(const TLD_POSTING_DATA& data) {
 }  // namespace
 
 long AddPosting(const NewPosting& posting) {
-    if (posting.client.InternalId() == 0 || posting.date <= 0) return 0;
+    if (posting.client.InternalId() == 0) return 0;
+    // The store refuses a day that is no date, and the empty date may stand in most columns, but not here.
+    if (posting.date == 0) {
+        _exgen_error(0, "a posting needs a date, so it is not stored", 0, "Ledger", __LINE__);
+        return 0;
+    }
     return Detail::SaveNumbered("posting", [&](long number) {
         CLedgerPostingDAO record = ToRecord(posting.details);
         record.SetClient(posting.client.InternalId());

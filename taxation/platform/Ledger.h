@@ -65,10 +65,10 @@ static_assert(offsetof(TLD_POSTING_DATA, batch) == 476 && offsetof(TLD_POSTING_D
     FIELD(std::string, narrative)               \
     FIELD(std::string, work_ref)                \
     FIELD(std::string, gl_code)                 \
-    FIELD(long, date)                           \
+    FIELD(DayNumber, date)                      \
     FIELD(DOVU_ACCOUNT, de_account)             \
     FIELD(long, batch_no)                       \
-    FIELD(long, batch_date)                     \
+    FIELD(DayNumber, batch_date)                \
     FIELD(std::string, session_id)              \
     FIELD(long, cancel_no)                      \
     FIELD(long, amend_no)                       \
@@ -79,9 +79,9 @@ static_assert(offsetof(TLD_POSTING_DATA, batch) == 476 && offsetof(TLD_POSTING_D
     FIELD(double, vat_amount)                   \
     FIELD(long, vat_post1_no)                   \
     FIELD(long, vat_period_no)                  \
-    FIELD(long, vat_period_date)                \
+    FIELD(DayNumber, vat_period_date)           \
     FIELD(DOVU_ACCOUNT, vat_account)            \
-    FIELD(double, vat_rate)                     \
+    FIELD(Rate, vat_rate)                       \
     FIELD(long, vat_flags)                      \
     FIELD(long, v2_acc_pdo)                     \
     FIELD(long, v2_de_acc_pdo)                  \

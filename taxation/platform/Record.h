@@ -46,7 +46,8 @@ public:
     bool Create();
 
     /// Reads the record with this key. False, with the other columns emptied, only when there is no
-    /// such record: a read that fails throws `StorageError`. The argument has no effect.
+    /// such record: a read that fails throws `StorageError`, as does a stored amount of money that is not finite
+    /// or not to the penny. The argument has no effect.
     bool Read(int = 0);
 
     /// Writes the record. Where this record, or the open `RecordImages` scope, knows what was stored under
@@ -54,7 +55,8 @@ public:
     /// writer stored in the others stays, and where two change one column the later save wins. A record
     /// that nobody read is written whole, new or replacing. A record that was read and has since been given
     /// another key moves to that key, unless it is taken: then nothing changes and the result is false. A
-    /// write that fails, or an amount that is not finite, is reported and is false.
+    /// write that fails, or a column written with what no record holds (an amount that is not finite or not to the
+    /// penny, a day that is no date), is reported and is false.
     bool Update();
 
     /// The same; the arguments have no effect.
@@ -193,7 +195,8 @@ private:
 }  // namespace Dovu::DataAccess::TaxationData
 
 // Each LIST below is a macro whose rows read COLUMN(type, Name). A row gives the class GetName and
-// SetName, and the table a column Name.
+// SetName, and the table a column Name. A `double` is money; a `Rate` or a `Measure` is a double that is not,
+// and a `DayNumber` is a `long` that holds a day (ColumnVisitor.h).
 
 /// In the body of a family's base class: the key columns, in key order.
 #define DOVU_KEY(Base, LIST)                           \
@@ -264,21 +267,22 @@ public:              \
         LIST(DOVU_DETAIL_FILTER)                    \
     }
 
-#define DOVU_DETAIL_COLUMN(Type, Name) \
-public:                                \
-    Type Get##Name() const {           \
-        return m_##Name;               \
-    }                                  \
-    void Set##Name(Type value) {       \
-        m_##Name = std::move(value);   \
-    }                                  \
-                                       \
-private:                               \
-    Type m_##Name{};
+#define DOVU_DETAIL_COLUMN(Type, Name)               \
+public:                                              \
+    DOVU_DETAIL_STORED(Type) Get##Name() const {     \
+        return m_##Name;                             \
+    }                                                \
+    void Set##Name(DOVU_DETAIL_STORED(Type) value) { \
+        m_##Name = std::move(value);                 \
+    }                                                \
+                                                     \
+private:                                             \
+    DOVU_DETAIL_STORED(Type) m_##Name{};
 
-#define DOVU_DETAIL_VISIT(Type, Name) visit(#Name, m_##Name);
+#define DOVU_DETAIL_VISIT(Type, Name) \
+    visit(#Name, m_##Name, ::Dovu::DataAccess::TaxationData::ColumnTraits<Type>::kKind);
 
-#define DOVU_DETAIL_FILTER(Type, Name)      \
-    void Set##Name(Type value) {            \
-        SetFilter(#Name, std::move(value)); \
+#define DOVU_DETAIL_FILTER(Type, Name)               \
+    void Set##Name(DOVU_DETAIL_STORED(Type) value) { \
+        SetFilter(#Name, std::move(value));          \
     }

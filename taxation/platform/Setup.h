@@ -38,7 +38,8 @@ struct NewInvolvement {
     unsigned short type = kDirectorOrPartner;
 };
 
-/// Returns the involvement's number, which is unique across all businesses. The first is 1.
+/// Returns the involvement's number, which is unique across all businesses. The first is 1. A day that is
+/// neither 0 nor a date of the calendar is reported, nothing is stored, and the result is 0.
 DOVU_API long AddInvolvement(const NewInvolvement& involvement);
 
 struct NewPosting {
@@ -52,7 +53,8 @@ struct NewPosting {
 };
 
 /// Returns the posting's number, which is unique across all clients. Loans that have been read already
-/// take it in after the broker's `clearDirectorPostings`.
+/// take it in after the broker's `clearDirectorPostings`. A posting without a date, or with a day that is
+/// no date of the calendar, is reported and not stored, and the result is 0.
 DOVU_API long AddPosting(const NewPosting& posting);
 
 /// Whom an account's property word is set for.

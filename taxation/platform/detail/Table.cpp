@@ -1,3 +1,6 @@
+#include <taxation/platform/Amounts.h>
+#include <taxation/platform/Date.h>
+#include <taxation/platform/NumberText.h>
 #include <taxation/platform/detail/Store.h>
 #include <taxation/platform/detail/Table.h>
 
@@ -55,18 +58,53 @@ private:
     std::size_t m_column = 0;
 };
 
+// Why no record may hold the value in a column of that kind; empty when one may. Read as "... is <fault>".
+std::string FaultOf(ColumnKind kind, double value) {
+    if (kind != ColumnKind::Money) return {};
+    if (!std::isfinite(value)) return "not a finite amount";
+    if (std::abs(value) >= kMoneyBound) return GeneralText(value, 6) + ", not an amount to the penny";
+    return {};
+}
+
+std::string FaultOf(ColumnKind kind, std::int64_t value) {
+    if (kind != ColumnKind::DayNumber || value == 0 || IsCalendarDay(static_cast<long>(value))) return {};
+    return "day " + std::to_string(value) + ", which is no date of the calendar";
+}
+
+template <class Value>
+std::string FaultOf(ColumnKind, const Value&) {
+    return {};
+}
+
+/// Reads the columns of a row, and notes the first that no record may hold.
 class RowReader final : public ColumnVisitor {
 public:
     explicit RowReader(const Statement& row) : m_row(row) {}
 
-    void Integer(ColumnName, std::int64_t& value) override { value = m_row.Integer(m_column++); }
-    void Real(ColumnName, double& value) override { value = m_row.Real(m_column++); }
+    void Integer(ColumnName name, std::int64_t& value) override {
+        value = m_row.Integer(m_column++);
+        Check(name, value);
+    }
+    void Real(ColumnName name, double& value) override {
+        value = m_row.Real(m_column++);
+        Check(name, value);
+    }
     void Text(ColumnName, std::string& value) override { value = m_row.Bytes(m_column++); }
     void Bytes(ColumnName name, std::string& value) override { Text(name, value); }
 
+    /// "Price is not a finite amount"; empty when every column read may be held.
+    const std::string& Fault() const { return m_fault; }
+
 private:
+    template <class Value>
+    void Check(ColumnName name, Value value) {
+        if (!m_fault.empty()) return;
+        if (std::string fault = FaultOf(name.kind, value); !fault.empty()) m_fault = name.Text() + " is " + fault;
+    }
+
     const Statement& m_row;
     int m_column = 0;
+    std::string m_fault;
 };
 
 // Key columns are whole numbers or texts.
@@ -221,6 +259,7 @@ bool Table::Read(const RecordKey& key, CDOVUBaseDAO& record) {
     if (!row.Step()) return false;
     RowReader reader(row);
     record.VisitColumns(reader);
+    RefuseToRead(reader.Fault(), key);
     return true;
 }
 
@@ -231,7 +270,7 @@ bool Table::Contains(const RecordKey& key) {
 }
 
 void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
-    RefuseAmountsThatAreNotFinite(record);
+    RefuseToWrite(record, changed);
     sqlite3_stmt*& prepared = changed ? m_partialWrites[*changed] : m_write;
     if (!prepared) prepared = m_connection.Prepare(WriteSql(changed ? *changed : ColumnSet::All(m_columns.size())));
     Statement write = m_connection.Run(prepared);
@@ -242,7 +281,7 @@ void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
 }
 
 bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed) {
-    RefuseAmountsThatAreNotFinite(record);
+    RefuseToWrite(record, &changed);
     sqlite3_stmt*& prepared = m_columnUpdates[changed];
     if (!prepared) {
         std::vector<Column> assigned;
@@ -281,6 +320,7 @@ void Table::Find(const Search& search, Records& found) {
         RowReader reader(rows);
         record->VisitKey(reader);
         record->VisitColumns(reader);
+        RefuseToRead(reader.Fault(), KeyOf(*record));
         record->MarkAsRead();
         found.push_back(std::move(record));
     }
@@ -338,18 +378,25 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
            ") ON CONFLICT DO " + (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
 }
 
-// No return holds an amount without end, nor one that is no number; SQLite would store the one and
-// turn the other into NULL.
-void Table::RefuseAmountsThatAreNotFinite(CDOVUBaseDAO& record) const {
+// No return holds an amount without end, nor one that is no number, nor one past what a double holds to the
+// penny; SQLite would store the first and turn the second into NULL. Nor is any day stored that is no date.
+// Only the columns written are checked: the others are as they were read, and the read refused what no record holds.
+void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written) const {
+    std::size_t column = 0;
     EachColumn check([&](ColumnName name, const auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
-            if (!std::isfinite(value)) {
-                ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) +
-                           " is not a finite amount, so the record is not stored");
-            }
+        if (written && !(*written)[column++]) return;
+        if (const std::string fault = FaultOf(name.kind, value); !fault.empty()) {
+            ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + fault +
+                       ", so the record is not stored");
         }
     });
     record.VisitColumns(check);
+}
+
+// What no record may hold was stored by another program: no figure is worked from it.
+void Table::RefuseToRead(const std::string& fault, const RecordKey& key) const {
+    if (fault.empty()) return;
+    ThrowFault(m_name + '.' + fault + " in the stored record " + KeyText(key) + ", so the record is not read");
 }
 
 }  // namespace Dovu::Platform::Detail

@@ -41,11 +41,13 @@ public:
     /// The statements that would add what the database lacks of this table; empty when it lacks nothing.
     std::string MissingSchema();
 
-    /// Fills the columns outside the key; false when there is no such record.
+    /// Fills the columns outside the key; false when there is no such record. A stored value that no record
+    /// may hold, such as an infinite amount that another program stored, is a storage fault.
     bool Read(const RecordKey& key, CDOVUBaseDAO& record);
     bool Contains(const RecordKey& key);
     /// Writes the record new, or over a stored one: all of its columns, or of those outside the key only the
-    /// ones that `changed` marks. An amount that is not finite is refused, as a storage fault.
+    /// ones that `changed` marks. An amount that is not finite or not to the penny, and a day that is no date,
+    /// are refused, as a storage fault.
     void Write(CDOVUBaseDAO& record, const ColumnSet* changed = nullptr);
     /// Writes the columns that `changed` marks, at least one, into the stored record; false when there is none.
     bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed);
@@ -66,7 +68,10 @@ private:
     std::string FindSql(Comparison comparison, const std::vector<bool>& compared) const;
     std::string WhereKey() const;
     std::string WriteSql(const ColumnSet& changed) const;
-    void RefuseAmountsThatAreNotFinite(CDOVUBaseDAO& record) const;
+    /// Refuses, as a storage fault, a value that no record may hold in a column that is written: all, or those marked.
+    void RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written) const;
+    /// `fault` names a column and what it holds; empty when the row may be read.
+    void RefuseToRead(const std::string& fault, const RecordKey& key) const;
 
     Connection& m_connection;
     const RecordClass& m_class;

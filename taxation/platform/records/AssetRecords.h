@@ -29,12 +29,12 @@ class DOVU_API CFixedAssetBaseDAO : public CDOVUBaseDAO {
 DOVU_QUERY(CFixedAssetDAQuery, CFixedAssetBaseDAO, FIXED_ASSET_KEY);
 
 #define FIXED_ASSET_COLUMNS(COLUMN)             \
-    COLUMN(long, Date_start)                    \
-    COLUMN(long, Date_end)                      \
-    COLUMN(long, Purchase_date)                 \
+    COLUMN(DayNumber, Date_start)               \
+    COLUMN(DayNumber, Date_end)                 \
+    COLUMN(DayNumber, Purchase_date)            \
     COLUMN(double, Price)                       \
     COLUMN(double, Ins_value)                   \
-    COLUMN(long, Disposal_date)                 \
+    COLUMN(DayNumber, Disposal_date)            \
     COLUMN(double, Disposal_value)              \
     COLUMN(std::string, Lhp)                    \
     COLUMN(std::string, Desc1)                  \
@@ -43,9 +43,9 @@ DOVU_QUERY(CFixedAssetDAQuery, CFixedAssetBaseDAO, FIXED_ASSET_KEY);
     COLUMN(std::string, Purchaser)              \
     COLUMN(std::string, Insurance_co)           \
     COLUMN(double, Net_book_value)              \
-    COLUMN(long, Trans_to_pool_date)            \
+    COLUMN(DayNumber, Trans_to_pool_date)       \
     COLUMN(double, Residual_value)              \
-    COLUMN(long, Wda_sdate)                     \
+    COLUMN(DayNumber, Wda_sdate)                \
     COLUMN(double, Initial_wdv)                 \
     COLUMN(unsigned char, Pooled_flag)          \
     COLUMN(unsigned char, Pool_type)            \
@@ -56,10 +56,10 @@ DOVU_QUERY(CFixedAssetDAQuery, CFixedAssetBaseDAO, FIXED_ASSET_KEY);
     COLUMN(char, Do_Not_Apply_AIA)              \
     COLUMN(long, AdditionalFlags)               \
     COLUMN(long, FuelType)                      \
-    COLUMN(double, CO2EmissionValue)            \
-    COLUMN(double, Purchase_Exchange_Rate)      \
+    COLUMN(Measure, CO2EmissionValue)           \
+    COLUMN(Rate, Purchase_Exchange_Rate)        \
     COLUMN(double, Purchase_Price_Without_Rate) \
-    COLUMN(double, Disposal_Exchange_Rate)      \
+    COLUMN(Rate, Disposal_Exchange_Rate)        \
     COLUMN(double, Disposal_Price_Without_Rate) \
     COLUMN(DOVU_ACCOUNT, Pl_ac)                 \
     COLUMN(DOVU_ACCOUNT, Loss_on_disp)          \
@@ -87,7 +87,7 @@ DOVU_QUERY(CAssetPeriodDAQuery, CAssetPeriodBaseDAO, ASSET_PERIOD_KEY);
     COLUMN(char, Disp_flag)          \
     COLUMN(double, Disp)             \
     COLUMN(char, Trans_to_pool)      \
-    COLUMN(double, Pte)              \
+    COLUMN(Rate, Pte)                \
     COLUMN(long, Ptef1)              \
     COLUMN(long, Ptef2)              \
     COLUMN(double, Wda_ctap1)        \

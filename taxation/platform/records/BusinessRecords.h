@@ -49,13 +49,13 @@ class DOVU_API CPersonnelBaseDAO final : public CDOVUBaseDAO {
 
 #define BUSINESS_KEY(COLUMN) COLUMN(long, Business_no)
 
-#define BUSINESS_COLUMNS(COLUMN)   \
-    COLUMN(std::string, Name)      \
-    COLUMN(short, Bus_type)        \
-    COLUMN(short, Bus_base)        \
-    COLUMN(long, Date_trade_begun) \
-    COLUMN(long, Date_trade_ended) \
-    COLUMN(short, Trade_type)      \
+#define BUSINESS_COLUMNS(COLUMN)        \
+    COLUMN(std::string, Name)           \
+    COLUMN(short, Bus_type)             \
+    COLUMN(short, Bus_base)             \
+    COLUMN(DayNumber, Date_trade_begun) \
+    COLUMN(DayNumber, Date_trade_ended) \
+    COLUMN(short, Trade_type)           \
     COLUMN(std::string, Trade_or_prof)
 
 /// A business, under its client's internal id. `Bus_type` is one of `CompanyType`. A trust has such a
@@ -102,12 +102,12 @@ DOVU_RECORD(CBusinessInfo_full_namesDAO, CBusinessInfoBaseDAO, 1, BUSINESS_FULL_
     COLUMN(std::string, Paye_dist_user_desc)
 DOVU_RECORD(CBusinessInfo_business_taxDAO, CBusinessInfoBaseDAO, 4, BUSINESS_TAX_REFERENCE_COLUMNS);
 
-#define BUSINESS_MISC_COLUMNS(COLUMN) COLUMN(long, Date_incorporated)
+#define BUSINESS_MISC_COLUMNS(COLUMN) COLUMN(DayNumber, Date_incorporated)
 DOVU_RECORD(CBusinessInfo_bus_miscDAO, CBusinessInfoBaseDAO, 6, BUSINESS_MISC_COLUMNS);
 
 #define ACCOUNT_PERIOD_KEY(COLUMN) \
     COLUMN(long, Client)           \
-    COLUMN(long, End_date)         \
+    COLUMN(DayNumber, End_date)    \
     COLUMN(long, Period_recno)
 
 #define ACCOUNT_PERIOD_COLUMNS(COLUMN) COLUMN(int, Period_type)

@@ -28,7 +28,7 @@ DOVU_RECORD(CCorporations_RPDTGroupReliefValuesDAO, CCorporationsBaseDAO, 263, R
     COLUMN(long, RPDTGroupReliefClaimsRecord_NonResidentClaim)            \
     COLUMN(std::string, RPDTGroupReliefClaimsRecord_NameAuthorisor)       \
     COLUMN(std::string, RPDTGroupReliefClaimsRecord_NameAuthCompany)      \
-    COLUMN(long, RPDTGroupReliefClaimsRecord_AuthDate)                    \
+    COLUMN(DayNumber, RPDTGroupReliefClaimsRecord_AuthDate)               \
     COLUMN(long, RPDTGroupReliefClaimsRecord_NonResidentClaimOther)       \
     COLUMN(long, RPDTGroupReliefClaimsRecord_NoticeOfConsentToBeAttached) \
     COLUMN(std::string, RPDTGroupReliefClaimsRecord_Status)               \
@@ -44,8 +44,8 @@ DOVU_RECORD(CCorporations_RPDTGroupReliefClaimsRecordDAO, CCorporationsBaseDAO, 
     COLUMN(std::string, RPDTGroupReliefSurrenderRecord_TaxRef1)               \
     COLUMN(std::string, RPDTGroupReliefSurrenderRecord_TaxRef2)               \
     COLUMN(std::string, RPDTGroupReliefSurrenderRecord_TaxRef3)               \
-    COLUMN(long, RPDTGroupReliefSurrenderRecord_APStart)                      \
-    COLUMN(long, RPDTGroupReliefSurrenderRecord_APEnd)                        \
+    COLUMN(DayNumber, RPDTGroupReliefSurrenderRecord_APStart)                 \
+    COLUMN(DayNumber, RPDTGroupReliefSurrenderRecord_APEnd)                   \
     COLUMN(double, RPDTGroupReliefSurrenderRecord_TradingLosses)              \
     COLUMN(double, RPDTGroupReliefSurrenderRecord_Total)                      \
     COLUMN(double, RPDTGroupReliefSurrenderRecord_TotalC2)                    \

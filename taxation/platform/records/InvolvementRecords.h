@@ -11,9 +11,9 @@ namespace Dovu::DataAccess::TaxationData {
 
 #define INVOLVEMENTS_COLUMNS(COLUMN) \
     COLUMN(KOMA_INT_REF, Involved)   \
-    COLUMN(long, Date_started)       \
+    COLUMN(DayNumber, Date_started)  \
     COLUMN(KOMA_AUDIT, Created)      \
-    COLUMN(long, END_DATE)           \
+    COLUMN(DayNumber, END_DATE)      \
     COLUMN(long, AC_ORDER)
 
 /// A person's part in a business, such as `kDirectorOrPartner`. Numbers start at 1, so that a walk

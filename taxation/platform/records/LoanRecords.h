@@ -16,28 +16,28 @@ namespace Dovu::DataAccess::TaxationData {
 DOVU_RECORD(CCorporations_CT600_A_LOANDAO, CCorporationsBaseDAO, 245, LOAN_HEADER_COLUMNS);
 
 // What both kinds of line hold, each under a prefix of its own.
-#define LOAN_LINE_COLUMNS(COLUMN, Prefix)                    \
-    COLUMN(double, Prefix##BroughtForward)                   \
-    COLUMN(double, Prefix##BroughtForwardOverwrite)          \
-    COLUMN(bool, Prefix##BroughtForwardFlag)                 \
-    COLUMN(double, Prefix##LoanOutstanding)                  \
-    COLUMN(double, Prefix##LoanOutstandingOverwrite)         \
-    COLUMN(bool, Prefix##LoanOutstandingFlag)                \
-    COLUMN(double, Prefix##RepaidWithin9Month)               \
-    COLUMN(double, Prefix##ReleasedWithin9Month)             \
-    COLUMN(long, Prefix##RepaidWithin9MonthDate)             \
-    COLUMN(double, Prefix##RepaidAfter9Month)                \
-    COLUMN(double, Prefix##ReleasedAfter9Month)              \
-    COLUMN(long, Prefix##RepaidAfter9MonthDate)              \
-    COLUMN(double, Prefix##LoanOutstandingPreSplit)          \
-    COLUMN(double, Prefix##LoanOutstandingOverwritePreSplit) \
-    COLUMN(bool, Prefix##LoanOutstandingFlagPreSplit)        \
-    COLUMN(double, Prefix##RepaidWithin9MonthPreSplit)       \
-    COLUMN(double, Prefix##ReleasedWithin9MonthPreSplit)     \
-    COLUMN(long, Prefix##RepaidWithin9MonthDatePreSplit)     \
-    COLUMN(double, Prefix##RepaidAfter9MonthPreSplit)        \
-    COLUMN(double, Prefix##ReleasedAfter9MonthPreSplit)      \
-    COLUMN(long, Prefix##RepaidAfter9MonthDatePreSplit)
+#define LOAN_LINE_COLUMNS(COLUMN, Prefix)                     \
+    COLUMN(double, Prefix##BroughtForward)                    \
+    COLUMN(double, Prefix##BroughtForwardOverwrite)           \
+    COLUMN(bool, Prefix##BroughtForwardFlag)                  \
+    COLUMN(double, Prefix##LoanOutstanding)                   \
+    COLUMN(double, Prefix##LoanOutstandingOverwrite)          \
+    COLUMN(bool, Prefix##LoanOutstandingFlag)                 \
+    COLUMN(double, Prefix##RepaidWithin9Month)                \
+    COLUMN(double, Prefix##ReleasedWithin9Month)              \
+    COLUMN(DayNumber, Prefix##RepaidWithin9MonthDate)         \
+    COLUMN(double, Prefix##RepaidAfter9Month)                 \
+    COLUMN(double, Prefix##ReleasedAfter9Month)               \
+    COLUMN(DayNumber, Prefix##RepaidAfter9MonthDate)          \
+    COLUMN(double, Prefix##LoanOutstandingPreSplit)           \
+    COLUMN(double, Prefix##LoanOutstandingOverwritePreSplit)  \
+    COLUMN(bool, Prefix##LoanOutstandingFlagPreSplit)         \
+    COLUMN(double, Prefix##RepaidWithin9MonthPreSplit)        \
+    COLUMN(double, Prefix##ReleasedWithin9MonthPreSplit)      \
+    COLUMN(DayNumber, Prefix##RepaidWithin9MonthDatePreSplit) \
+    COLUMN(double, Prefix##RepaidAfter9MonthPreSplit)         \
+    COLUMN(double, Prefix##ReleasedAfter9MonthPreSplit)       \
+    COLUMN(DayNumber, Prefix##RepaidAfter9MonthDatePreSplit)
 
 // The sequence is the director's involvement number.
 #define LOAN_DIRECTOR_COLUMNS(COLUMN)                 \
@@ -68,14 +68,14 @@ DOVU_RECORD(CCorporations_CT600_LOANS2DAO, CCorporationsBaseDAO, 78, LEGACY_LOAN
     COLUMN(std::string, CT600_LoansRelief2_Name)      \
     COLUMN(double, CT600_LoansRelief2_AmountRepaid)   \
     COLUMN(double, CT600_LoansRelief2_AmountReleased) \
-    COLUMN(long, CT600_LoansRelief2_Date)
+    COLUMN(DayNumber, CT600_LoansRelief2_Date)
 DOVU_RECORD(CCorporations_CT600_LoansRelief2DAO, CCorporationsBaseDAO, 80, LEGACY_RELIEF_WITHIN_9_MONTHS_COLUMNS);
 
 #define LEGACY_RELIEF_AFTER_9_MONTHS_COLUMNS(COLUMN) \
     COLUMN(std::string, CT600_Part3Loans2_Name)      \
     COLUMN(double, CT600_Part3Loans2_AmountRepaid)   \
     COLUMN(double, CT600_Part3Loans2_AmountReleased) \
-    COLUMN(long, CT600_Part3Loans2_Date)
+    COLUMN(DayNumber, CT600_Part3Loans2_Date)
 DOVU_RECORD(CCorporations_CT600_Part3Loans2DAO, CCorporationsBaseDAO, 82, LEGACY_RELIEF_AFTER_9_MONTHS_COLUMNS);
 
 }  // namespace Dovu::DataAccess::TaxationData

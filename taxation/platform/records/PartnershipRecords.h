@@ -140,7 +140,7 @@ DOVU_RECORD(CPartnerships_TrInc_TaxToProfitDAO, CPartnershipsBaseDAO, 4, PARTNER
     COLUMN(std::string, Q11TradingExtra)                 \
     COLUMN(std::string, Q11Disposal)                     \
     COLUMN(std::string, Q11Savings)                      \
-    COLUMN(long, SigningDate)                            \
+    COLUMN(DayNumber, SigningDate)                       \
     COLUMN(double, BusinessPremisesRenovationAllowances) \
     COLUMN(double, BusinessPremisesRenovationBalancing)
 DOVU_RECORD(CPartnerships_TrInc_DeclarationDAO, CPartnershipsBaseDAO, 5, PARTNERSHIP_DECLARATION_COLUMNS);

@@ -25,14 +25,14 @@ namespace Dovu::DataAccess::TaxationData {
 DOVU_RECORD(CCorporations_CT600_CompInfoDAO, CCorporationsBaseDAO, 5, COMPANY_INFORMATION_COLUMNS);
 
 #define CT600_DECLARATION_COLUMNS(COLUMN) \
-    COLUMN(long, CT600_Dec_Date)          \
+    COLUMN(DayNumber, CT600_Dec_Date)     \
     COLUMN(short, CT600_Dec_BlankDate)    \
     COLUMN(std::string, CT600_Dec_Name)   \
     COLUMN(std::string, CT600_Dec_Status)
 DOVU_RECORD(CCorporations_CT600_DecDAO, CCorporationsBaseDAO, 15, CT600_DECLARATION_COLUMNS);
 
-#define EXCHANGE_RATE_COLUMNS(COLUMN)           \
-    COLUMN(double, ExchangeRate_ConversionRate) \
+#define EXCHANGE_RATE_COLUMNS(COLUMN)         \
+    COLUMN(Rate, ExchangeRate_ConversionRate) \
     COLUMN(std::string, ExchangeRate_DefaultNote)
 DOVU_RECORD(CCorporations_ExchangeRateDAO, CCorporationsBaseDAO, 248, EXCHANGE_RATE_COLUMNS);
 

@@ -19,7 +19,7 @@ namespace Dovu::DataAccess::TaxationData {
     COLUMN(double, CT600_TaxRecon_TotalSchedules)                                          \
     COLUMN(double, CT600_TaxRecon_RAndDVaccAndFilmTaxCredit)                               \
     COLUMN(double, CT600_TaxRecon_FilmTaxCredit)                                           \
-    COLUMN(double, CT600_TaxRecon_PayableCreditRate)                                       \
+    COLUMN(Rate, CT600_TaxRecon_PayableCreditRate)                                         \
     COLUMN(double, CT600_TaxRecon_FilmTaxAdj)                                              \
     COLUMN(double, CT600_TaxRecon_TaxOverpaid)                                             \
     COLUMN(double, CT600_TaxRecon_TaxPaid)                                                 \
@@ -28,37 +28,37 @@ namespace Dovu::DataAccess::TaxationData {
     COLUMN(double, CT600_TaxRecon_CapAllowTaxCredit)                                       \
     COLUMN(double, CT600_TaxRecon_RAndDVaccTaxCreditPostLegislation)                       \
     COLUMN(double, CT600_TaxRecon_CreativeIndustryTaxCredit)                               \
-    COLUMN(double, CT600_TaxRecon_CreativeIndustryPayableCreditRate)                       \
+    COLUMN(Rate, CT600_TaxRecon_CreativeIndustryPayableCreditRate)                         \
     COLUMN(double, CT600_TaxRecon_DocumentaryTaxCredit)                                    \
-    COLUMN(double, CT600_TaxRecon_DocumentaryPayableCreditRate)                            \
+    COLUMN(Rate, CT600_TaxRecon_DocumentaryPayableCreditRate)                              \
     COLUMN(double, CT600_TaxRecon_AnimationTaxCredit)                                      \
-    COLUMN(double, CT600_TaxRecon_AnimationPayableCreditRate)                              \
+    COLUMN(Rate, CT600_TaxRecon_AnimationPayableCreditRate)                                \
     COLUMN(double, CT600_TaxRecon_TelevisionTaxCredit)                                     \
-    COLUMN(double, CT600_TaxRecon_TelevisionPayableCreditRate)                             \
+    COLUMN(Rate, CT600_TaxRecon_TelevisionPayableCreditRate)                               \
     COLUMN(double, CT600_TaxRecon_ChildrensProgrammingTaxCredit)                           \
-    COLUMN(double, CT600_TaxRecon_ChildrensProgrammingPayableCreditRate)                   \
+    COLUMN(Rate, CT600_TaxRecon_ChildrensProgrammingPayableCreditRate)                     \
     COLUMN(double, CT600_TaxRecon_VideoGamesTaxCredit)                                     \
-    COLUMN(double, CT600_TaxRecon_VideoGamesPayableCreditRate)                             \
+    COLUMN(Rate, CT600_TaxRecon_VideoGamesPayableCreditRate)                               \
     COLUMN(double, CT600_TaxRecon_TheatreTourProdTaxCredit)                                \
-    COLUMN(double, CT600_TaxRecon_TheatreTourProdPayableCreditRate)                        \
+    COLUMN(Rate, CT600_TaxRecon_TheatreTourProdPayableCreditRate)                          \
     COLUMN(double, CT600_TaxRecon_TheatreMainRateTaxCredit)                                \
-    COLUMN(double, CT600_TaxRecon_TheatreMainRatePayableCreditRate)                        \
+    COLUMN(Rate, CT600_TaxRecon_TheatreMainRatePayableCreditRate)                          \
     COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_TheatreTourProdTaxCredit)           \
-    COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_TheatreTourProdPayableCreditRate)   \
+    COLUMN(Rate, CT600_TaxRecon_BeforeStraddlePeriod_TheatreTourProdPayableCreditRate)     \
     COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_TheatreMainRateTaxCredit)           \
-    COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_TheatreMainRatePayableCreditRate)   \
+    COLUMN(Rate, CT600_TaxRecon_BeforeStraddlePeriod_TheatreMainRatePayableCreditRate)     \
     COLUMN(double, CT600_TaxRecon_OrchestraTaxCredit)                                      \
-    COLUMN(double, CT600_TaxRecon_OrchestraPayableCreditRate)                              \
+    COLUMN(Rate, CT600_TaxRecon_OrchestraPayableCreditRate)                                \
     COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_OrchestraTaxCredit)                 \
-    COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_OrchestraPayableCreditRate)         \
+    COLUMN(Rate, CT600_TaxRecon_BeforeStraddlePeriod_OrchestraPayableCreditRate)           \
     COLUMN(double, CT600_TaxRecon_TouringMuseumTaxCredit)                                  \
-    COLUMN(double, CT600_TaxRecon_TouringMuseumPayableCreditRate)                          \
+    COLUMN(Rate, CT600_TaxRecon_TouringMuseumPayableCreditRate)                            \
     COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_TouringMuseumTaxCredit)             \
-    COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_TouringMuseumPayableCreditRate)     \
+    COLUMN(Rate, CT600_TaxRecon_BeforeStraddlePeriod_TouringMuseumPayableCreditRate)       \
     COLUMN(double, CT600_TaxRecon_PermanentMuseumTaxCredit)                                \
-    COLUMN(double, CT600_TaxRecon_PermanentMuseumPayableCreditRate)                        \
+    COLUMN(Rate, CT600_TaxRecon_PermanentMuseumPayableCreditRate)                          \
     COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_PermanentMuseumTaxCredit)           \
-    COLUMN(double, CT600_TaxRecon_BeforeStraddlePeriod_PermanentMuseumPayableCreditRate)   \
+    COLUMN(Rate, CT600_TaxRecon_BeforeStraddlePeriod_PermanentMuseumPayableCreditRate)     \
     COLUMN(double, CT600_TaxRecon_VaccineTaxCredit)                                        \
     COLUMN(double, CT600_TaxRecon_LifeAssuranceTaxCredit)                                  \
     COLUMN(double, CT600_TaxRecon_RAndDExpenditure)                                        \
@@ -86,7 +86,7 @@ namespace Dovu::DataAccess::TaxationData {
 DOVU_RECORD(CCorporations_CT600_TaxReconDAO, CCorporationsBaseDAO, 65, RECONCILIATION_COLUMNS);
 
 #define ABOVE_THE_LINE_COLUMNS(COLUMN)                                                   \
-    COLUMN(double, CalculatedTaxCreditPercentage)                                        \
+    COLUMN(Rate, CalculatedTaxCreditPercentage)                                          \
     COLUMN(double, PreApril2015LegislationQualifyingExpenditure)                         \
     COLUMN(double, PreApril2020QualifyingExpenditure)                                    \
     COLUMN(double, PostApril2020QualifyingExpenditure)                                   \
@@ -112,8 +112,8 @@ DOVU_RECORD(CCorporations_CT600_TaxReconDAO, CCorporationsBaseDAO, 65, RECONCILI
     COLUMN(bool, NotionalTaxDischargedOverrideFlag)                                      \
     COLUMN(double, AdditionalAddBackToProfits)                                           \
     COLUMN(bool, RdecRateOverride)                                                       \
-    COLUMN(double, RdecRatePreLegislationChangeDate)                                     \
-    COLUMN(double, RdecRate)                                                             \
+    COLUMN(Rate, RdecRatePreLegislationChangeDate)                                       \
+    COLUMN(Rate, RdecRate)                                                               \
     COLUMN(double, WorkSubcontractedByLargeCompany)                                      \
     COLUMN(double, SubsidisedAndCappedWork)                                              \
     COLUMN(double, UtilisedAgainstOtherCompanyLiabilityOnThisCTSelfAssessment)           \
