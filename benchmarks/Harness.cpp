@@ -17,8 +17,11 @@
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
-constexpr int kRepetitions = 5;
+/// How many times each row's measurements are taken, in rounds: a round takes each of a row's measurements once,
+/// one after the other, so that the library and the bare work it is compared with run at the same moment.
+constexpr int kRounds = 5;
 constexpr double kSecondsEach = 0.1;
+const std::string kRoundPrefix = " #";
 const std::string kBaselineSuffix = " (baseline)";
 const std::string kBareSuffix = " (bare)";
 
@@ -40,22 +43,50 @@ std::vector<Row>& Rows() {
     return rows;
 }
 
-/// Keeps each measurement's best time, which is the one least disturbed by the rest of the machine.
-class BestTimes final : public benchmark::BenchmarkReporter {
+/// Measurements that are taken together in each round, in this order.
+using Group = std::vector<std::pair<std::string, Measurement>>;
+
+std::vector<Group>& Groups() {
+    static std::vector<Group> groups;
+    return groups;
+}
+
+/// Registers every group once for each round, round after round. A machine that is busy for a moment slows both
+/// sides of a round alike, and the median of the rounds' ratios passes over a round that it slowed unevenly.
+void RegisterRounds() {
+    for (int round = 1; round <= kRounds; ++round) {
+        for (const Group& group : Groups()) {
+            for (const auto& [name, measurement] : group) {
+                benchmark::RegisterBenchmark((name + kRoundPrefix + std::to_string(round)).c_str(), measurement)
+                    ->UseRealTime()
+                    ->MinTime(kSecondsEach);
+            }
+        }
+    }
+}
+
+/// Each measurement's time in each of its rounds, in the order of the rounds.
+class RoundTimes final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
-            double& best = seconds.try_emplace(run.run_name.function_name, time).first->second;
-            best = std::min(best, time);
+            const std::string& name = run.run_name.function_name;
+            seconds[name.substr(0, name.rfind(kRoundPrefix))].push_back(run.real_accumulated_time /
+                                                                        static_cast<double>(run.iterations));
         }
     }
 
-    std::map<std::string, double> seconds;
+    std::map<std::string, std::vector<double>> seconds;
 };
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 double PeakMegabytesOf(const std::function<void()>& work) {
     const pid_t child = fork();
@@ -111,10 +142,19 @@ std::string Times(double ratio) {
     return text;
 }
 
-void PrintTable(const std::map<std::string, double>& seconds) {
-    const auto time = [&](const std::string& name) {
+void PrintTable(const std::map<std::string, std::vector<double>>& seconds) {
+    const auto times = [&](const std::string& name) {
         const auto found = seconds.find(name);
-        return found == seconds.end() ? 0.0 : found->second;
+        return found == seconds.end() ? std::vector<double>{} : found->second;
+    };
+    // Each round's ratio of two measurements, as far as both were taken.
+    const auto ratios = [&](const std::string& numerator, const std::string& denominator) {
+        const std::vector<double> above = times(numerator), below = times(denominator);
+        std::vector<double> ratios;
+        for (std::size_t round = 0; round < std::min(above.size(), below.size()); ++round) {
+            ratios.push_back(above[round] / below[round]);
+        }
+        return ratios;
     };
     std::printf("| %-72s | %10s | %10s | %8s | %8s | %8s | %-3s |\n", "what", "time", "baseline", "result", "bare",
                 "target", "met");
@@ -126,42 +166,35 @@ void PrintTable(const std::map<std::string, double>& seconds) {
                         row.megabytes, "", row.target, row.megabytes <= row.target ? "yes" : "NO");
             continue;
         }
-        const double subject = time(row.subject), baseline = time(row.baseline);
-        if (subject == 0 || baseline == 0) continue;
-        const double ratio = subject / baseline;
+        const std::vector<double> rounds = ratios(row.subject, row.baseline);
+        if (rounds.empty()) continue;
+        const double ratio = Median(rounds);
         std::string bare;
         double limit = row.target;
         if (!row.bareSubject.empty()) {
-            const double bareRatio = time(row.bareSubject) / time(row.bareBaseline);
+            const double bareRatio = Median(ratios(row.bareSubject, row.bareBaseline));
             bare = Times(bareRatio);
             limit *= bareRatio;
         }
-        std::printf("| %-72s | %10s | %10s | %8s | %8s | %8s | %-3s |\n", row.name.c_str(), Duration(subject).c_str(),
-                    Duration(baseline).c_str(), Times(ratio).c_str(), bare.c_str(), Times(limit).c_str(),
-                    ratio <= limit ? "yes" : "NO");
+        std::printf("| %-72s | %10s | %10s | %8s | %8s | %8s | %-3s |\n", row.name.c_str(),
+                    Duration(Median(times(row.subject))).c_str(), Duration(Median(times(row.baseline))).c_str(),
+                    Times(ratio).c_str(), bare.c_str(), Times(limit).c_str(), ratio <= limit ? "yes" : "NO");
     }
-}
-
-void Register(const std::string& name, Measurement measurement) {
-    benchmark::RegisterBenchmark(name.c_str(), std::move(measurement))
-        ->UseRealTime()
-        ->MinTime(kSecondsEach)
-        ->Repetitions(kRepetitions);
 }
 
 }  // namespace
 
 Ratio::Ratio(const std::string& name, double target, Measurement subject, Measurement baseline) {
     Rows().push_back({.name = name, .target = target, .subject = name, .baseline = name + kBaselineSuffix});
-    Register(name, std::move(subject));
-    Register(name + kBaselineSuffix, std::move(baseline));
+    Groups().push_back({{name, std::move(subject)}, {name + kBaselineSuffix, std::move(baseline)}});
 }
 
 Growth::Growth(const std::string& name, double target, const Sized& subject, const Sized& bare) {
     const auto at = [&](const char* size) { return name + " at " + size; };
+    Group& group = Groups().emplace_back();
     for (const auto& [count, size] : kSizes) {
-        Register(at(size), subject(count));
-        Register(at(size) + kBareSuffix, bare(count));
+        group.emplace_back(at(size), subject(count));
+        group.emplace_back(at(size) + kBareSuffix, bare(count));
     }
     for (std::size_t larger = 1; larger < std::size(kSizes); ++larger) {
         const char *size = kSizes[larger].second, *smaller = kSizes[larger - 1].second;
@@ -241,7 +274,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     MeasureMemory(benchmark::GetBenchmarkFilter());
     FixAllocatorThresholds();
-    BestTimes times;
+    RegisterRounds();
+    RoundTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
     PrintTable(times.seconds);
 }

@@ -1,6 +1,9 @@
 #include <benchmarks/Harness.h>
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -56,53 +59,100 @@ void ReadChangeAndSave(benchmark::State& state) {
     }
 }
 
-/// Adds 1 to the column of every row of the table, each written by its key, in the open transaction.
+/// A line as a program without the library would hold it: its key, its name, and its other columns as numbers.
+struct BareLine {
+    std::array<sqlite3_int64, 5> key{};
+    std::string name;
+    std::array<double, 24> numbers{};
+};
+
+/// The lines of one table as a program without the library would save a change to them: selected into plain
+/// structs, one figure changed in memory, and that column written back by key.
 class BareLines {
 public:
-    BareLines(const BareDatabase& database, const std::string& table, const std::string& column)
-        : m_keys(database.Prepare("SELECT BusinessNumber, AccountPeriod, CTAPNumber, RecordType, Sequence FROM " +
-                                  table + " WHERE Sequence > 0")),
-          m_update(database.Prepare("UPDATE " + table + " SET " + column + " = " + column +
-                                    " + 1 WHERE BusinessNumber = ? AND AccountPeriod = ? AND CTAPNumber = ? AND "
-                                    "RecordType = ? AND Sequence = ?")) {}
-
-    int WriteAll() const {
-        int written = 0;
-        while (sqlite3_step(m_keys.get()) == SQLITE_ROW) {
-            for (int key = 0; key < sqlite3_column_count(m_keys.get()); ++key) {
-                sqlite3_bind_int64(m_update.get(), key + 1, sqlite3_column_int64(m_keys.get(), key));
-            }
-            Require(sqlite3_step(m_update.get()) == SQLITE_DONE, "write a row");
-            sqlite3_reset(m_update.get());
-            ++written;
+    BareLines(const BareDatabase& database, const std::string& table, const std::string& changed)
+        : m_select(database.Prepare("SELECT * FROM " + table + " WHERE Sequence > 0")),
+          m_update(database.Prepare("UPDATE " + table + " SET " + changed +
+                                    " = ? WHERE BusinessNumber = ? AND AccountPeriod = ? AND CTAPNumber = ? AND "
+                                    "RecordType = ? AND Sequence = ?")) {
+        sqlite3_stmt* select = m_select.get();
+        for (int column = kKeyColumns; column < sqlite3_column_count(select); ++column) {
+            const bool text = std::string_view(sqlite3_column_decltype(select, column)) == "TEXT";
+            m_isText.push_back(text);
+            if (changed == sqlite3_column_name(select, column)) m_changed = m_numbers;
+            if (!text) ++m_numbers;
         }
-        sqlite3_reset(m_keys.get());
-        return written;
+        Require(m_changed >= 0 && m_numbers <= std::ssize(BareLine{}.numbers), "find the columns");
+    }
+
+    void Read() {
+        m_lines.clear();
+        sqlite3_stmt* row = m_select.get();
+        while (sqlite3_step(row) == SQLITE_ROW) {
+            BareLine& line = m_lines.emplace_back();
+            for (int key = 0; key < kKeyColumns; ++key) line.key[key] = sqlite3_column_int64(row, key);
+            for (int column = kKeyColumns, number = 0; column < kKeyColumns + std::ssize(m_isText); ++column) {
+                if (m_isText[column - kKeyColumns]) {
+                    line.name.assign(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                                     sqlite3_column_bytes(row, column));
+                } else {
+                    line.numbers[number++] = sqlite3_column_double(row, column);
+                }
+            }
+        }
+        sqlite3_reset(row);
+    }
+
+    /// Adds 1 to the changed figure of every line.
+    void Change() {
+        for (BareLine& line : m_lines) line.numbers[m_changed] += 1;
+    }
+
+    /// Writes the changed figure of every line by its key, in the open transaction.
+    int Write() const {
+        sqlite3_stmt* update = m_update.get();
+        for (const BareLine& line : m_lines) {
+            sqlite3_bind_double(update, 1, line.numbers[m_changed]);
+            for (int key = 0; key < kKeyColumns; ++key) sqlite3_bind_int64(update, key + 2, line.key[key]);
+            Require(sqlite3_step(update) == SQLITE_DONE && sqlite3_changes(sqlite3_db_handle(update)) == 1,
+                    "write a row");
+            sqlite3_reset(update);
+        }
+        return static_cast<int>(m_lines.size());
     }
 
 private:
-    BareDatabase::Statement m_keys;
+    static constexpr int kKeyColumns = 5;
+
+    BareDatabase::Statement m_select;
     BareDatabase::Statement m_update;
+    std::vector<bool> m_isText;  // for each column after the key
+    int m_numbers = 0;
+    int m_changed = -1;  // the changed column's place among the numbers
+    std::vector<BareLine> m_lines;
 };
 
-void BareWritesAndCommit(benchmark::State& state) {
+void BareReadChangeAndWrite(benchmark::State& state) {
     const ScratchStore store;
     const CloseCompany company;
     const BareDatabase database(store);
-    const BareLines participants(database, "Corporations_CT600_A_LOAN_Participant",
-                                 "CT600_A_Loan_Participant_RepaidWithin9Month");
-    const BareLines directors(database, "Corporations_CT600_A_LOAN_Director",
-                              "CT600_A_Loan_Director_RepaidWithin9Month");
+    BareLines participants(database, "Corporations_CT600_A_LOAN_Participant",
+                           "CT600_A_Loan_Participant_RepaidWithin9Month");
+    BareLines directors(database, "Corporations_CT600_A_LOAN_Director", "CT600_A_Loan_Director_RepaidWithin9Month");
     for (auto _ : state) {
+        participants.Read();
+        directors.Read();
+        participants.Change();
+        directors.Change();
         database.Execute("BEGIN IMMEDIATE");
-        const int written = participants.WriteAll() + directors.WriteAll();
+        const int written = participants.Write() + directors.Write();
         database.Execute("COMMIT");
         Require(written == kParticipants + kDirectors, "write the lines");
     }
 }
 
-const Ratio kSave("Loans: read, change, save 100 participants, 10 directors / bare writes", 1.5, ReadChangeAndSave,
-                  BareWritesAndCommit);
+const Ratio kSave("Loans: read, change, save 100 participants, 10 directors / bare", 1.5, ReadChangeAndSave,
+                  BareReadChangeAndWrite);
 
 }  // namespace
 }  // namespace Dovu::BusinessRules::Taxation
