@@ -70,6 +70,33 @@ namespace Dovu.Tests
             Assert.AreEqual(2025, page.CorpLoanTotals.TaxDue);  // 6,000 at 33.75%
         }
 
+        // Another program stored an amount without end: no figure is worked from it until it is mended.
+        [Test]
+        public void AnInfiniteAmountStoredByAnotherProgramIsAFaultOfTheRead()
+        {
+            Bridge.GetBusinessName(Company);
+            Sql(new[] { "UPDATE LedgerPosting SET amount = 1e999 WHERE amount = 10000" });
+            CCorpLoansCollection unread = null;
+            try
+            {
+                var reports = Reports(() => unread = Bridge.GetCorpLoansCollection(Company, Period));
+                Assert.That(reports, Has.Some.Matches<FaultReportedEventArgs>(
+                    report => report.Message.Contains("LedgerPosting.amount is not a finite amount") &&
+                              report.Line == ReadLine));
+            }
+            finally
+            {
+                Sql(new[] { "UPDATE LedgerPosting SET amount = 10000 WHERE amount > 1e308" });
+            }
+            Assert.IsTrue(unread.ReadFaulted);
+
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            CCorpLoan page = null;
+            Assert.IsEmpty(Reports(() => page = SecondPage()));
+            Assert.IsFalse(page.ReadFaulted);
+            Assert.AreEqual(2025, page.CorpLoanTotals.TaxDue);  // 6,000 at 33.75%
+        }
+
         [Test]
         public void AnExceptionOfAHandlerIsRaisedWhenTheCallReturns()
         {
