@@ -58,21 +58,30 @@ private:
     std::size_t m_column = 0;
 };
 
-// Why no record may hold the value in a column of that kind; empty when one may. Read as "... is <fault>".
-std::string FaultOf(ColumnKind kind, double value) {
-    if (kind != ColumnKind::Money) return {};
-    if (!std::isfinite(value)) return "not a finite amount";
-    if (std::abs(value) >= kMoneyBound) return GeneralText(value, 6) + ", not an amount to the penny";
-    return {};
+// Whether a record may hold the value in a column of that kind: money finite and to the penny, a day a date
+// of the calendar or none.
+bool MayHold(ColumnKind kind, double value) {
+    return kind != ColumnKind::Money || std::abs(value) < kMoneyBound;  // false also for NaN
 }
 
-std::string FaultOf(ColumnKind kind, std::int64_t value) {
-    if (kind != ColumnKind::DayNumber || value == 0 || IsCalendarDay(static_cast<long>(value))) return {};
-    return "day " + std::to_string(value) + ", which is no date of the calendar";
+bool MayHold(ColumnKind kind, std::int64_t value) {
+    return kind != ColumnKind::DayNumber || value == 0 || IsCalendarDay(static_cast<long>(value));
 }
 
-template <class Value>
-std::string FaultOf(ColumnKind, const Value&) {
+bool MayHold(ColumnKind, const std::string&) {
+    return true;
+}
+
+// Why no record may hold a value of which `MayHold` is false. Read as "... is <fault>".
+std::string FaultOf(double amount) {
+    return std::isfinite(amount) ? GeneralText(amount, 6) + ", not an amount to the penny" : "not a finite amount";
+}
+
+std::string FaultOf(std::int64_t day) {
+    return "day " + std::to_string(day) + ", which is no date of the calendar";
+}
+
+std::string FaultOf(const std::string&) {
     return {};
 }
 
@@ -98,8 +107,7 @@ public:
 private:
     template <class Value>
     void Check(ColumnName name, Value value) {
-        if (!m_fault.empty()) return;
-        if (std::string fault = FaultOf(name.kind, value); !fault.empty()) m_fault = name.Text() + " is " + fault;
+        if (!MayHold(name.kind, value) && m_fault.empty()) m_fault = name.Text() + " is " + FaultOf(value);
     }
 
     const Statement& m_row;
@@ -384,11 +392,9 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written) const {
     std::size_t column = 0;
     EachColumn check([&](ColumnName name, const auto& value) {
-        if (written && !(*written)[column++]) return;
-        if (const std::string fault = FaultOf(name.kind, value); !fault.empty()) {
-            ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + fault +
-                       ", so the record is not stored");
-        }
+        if ((written && !(*written)[column++]) || MayHold(name.kind, value)) return;
+        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + FaultOf(value) +
+                   ", so the record is not stored");
     });
     record.VisitColumns(check);
 }
