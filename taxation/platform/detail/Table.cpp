@@ -278,7 +278,7 @@ bool Table::Contains(const RecordKey& key) {
 }
 
 void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
-    RefuseToWrite(record, changed);
+    RefuseToWrite(record, changed, true);
     sqlite3_stmt*& prepared = changed ? m_partialWrites[*changed] : m_write;
     if (!prepared) prepared = m_connection.Prepare(WriteSql(changed ? *changed : ColumnSet::All(m_columns.size())));
     Statement write = m_connection.Run(prepared);
@@ -289,7 +289,7 @@ void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
 }
 
 bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed) {
-    RefuseToWrite(record, &changed);
+    RefuseToWrite(record, &changed, false);
     sqlite3_stmt*& prepared = m_columnUpdates[changed];
     if (!prepared) {
         std::vector<Column> assigned;
@@ -389,12 +389,21 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
 // No return holds an amount without end, nor one that is no number, nor one past what a double holds to the
 // penny; SQLite would store the first and turn the second into NULL. Nor is any day stored that is no date.
 // Only the columns written are checked: the others are as they were read, and the read refused what no record holds.
-void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written) const {
+void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {
+    const auto refuse = [&](ColumnName name, const auto& value) {
+        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + FaultOf(value) +
+                   ", so the record is not stored");
+    };
+    if (withKey) {
+        EachColumn key([&](ColumnName name, const auto& value) {
+            if (!MayHold(name.kind, value)) refuse(name, value);
+        });
+        record.VisitKey(key);
+    }
     std::size_t column = 0;
     EachColumn check([&](ColumnName name, const auto& value) {
         if ((written && !(*written)[column++]) || MayHold(name.kind, value)) return;
-        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + FaultOf(value) +
-                   ", so the record is not stored");
+        refuse(name, value);
     });
     record.VisitColumns(check);
 }

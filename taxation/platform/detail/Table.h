@@ -68,8 +68,9 @@ private:
     std::string FindSql(Comparison comparison, const std::vector<bool>& compared) const;
     std::string WhereKey() const;
     std::string WriteSql(const ColumnSet& changed) const;
-    /// Refuses, as a storage fault, a value that no record may hold in a column that is written: all, or those marked.
-    void RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written) const;
+    /// Refuses, as a storage fault, a value that no record may hold in a column that is written: of those outside
+    /// the key all, or the ones marked; and those of the key `withKey`.
+    void RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const;
     /// `fault` names a column and what it holds; empty when the row may be read.
     void RefuseToRead(const std::string& fault, const RecordKey& key) const;
 
