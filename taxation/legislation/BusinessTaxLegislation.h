@@ -59,7 +59,8 @@ public:
 
     static counted_ptr<CBusinessTaxLegislation> Create();
 
-    // First-year allowances (FYA)
+    // First-year allowances (FYA). Their dates are those of the tax that the business pays: only
+    // partnerships, LLPs and sole traders follow the tax year.
 
     /// The allowance on an asset in a period, in per cent: 0, 40, 50 or 100. An asset that is marked for
     /// 100% gets it in any period. The unnamed flag has no effect.

@@ -204,10 +204,12 @@ TEST_F(AssetTest, FirstYearAllowances) {
 TEST_F(AssetTest, ARateIsNeededOnEveryDayThatTheClientsTaxGivesOne) {
     // A small business had 50% until the AIA began, on 1 April 2008 for companies and 6 April 2008 within
     // income tax. Expenditure that the AIA left had 40% from 1 April 2009 to 31 March 2010 for companies, and
-    // from 6 April 2009 to 5 April 2010 within income tax, both last days included.
+    // from 6 April 2009 to 5 April 2010 within income tax, both last days included. A charitable company is
+    // within corporation tax.
     const auto years = CBrokerAccountPeriod::Create(1, Day(1, 1, 2008), Day(31, 12, 2010), false);
     const auto law = Broker::GetBusinessTaxLegislation();
-    constexpr int company = CompanyType::LimitedCompany, soleTrader = CompanyType::SoleTrade;
+    constexpr int company = CompanyType::LimitedCompany, soleTrader = CompanyType::SoleTrade,
+                  charity = CompanyType::LimitedCharity;
     const struct {
         const char* name;
         int companyType;
@@ -227,6 +229,10 @@ TEST_F(AssetTest, ARateIsNeededOnEveryDayThatTheClientsTaxGivesOne) {
         {"sole trader, a company's last day", soleTrader, Date(31, 3, 2010), 40},
         {"sole trader, the last day of 40%", soleTrader, Date(5, 4, 2010), 40},
         {"sole trader, the day after", soleTrader, Date(6, 4, 2010), 0},
+        {"charity, the day before 40%", charity, Date(31, 3, 2009), 0},
+        {"charity, the first day of 40%", charity, Date(1, 4, 2009), 40},
+        {"charity, the last day of 40%", charity, Date(31, 3, 2010), 40},
+        {"charity, a sole trader's last day", charity, Date(5, 4, 2010), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
