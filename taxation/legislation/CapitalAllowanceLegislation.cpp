@@ -102,7 +102,11 @@ double Law::GetFYARate(const qdt_DATE_VALUE& purchased, char poolType, long grou
     if (!GetIsValidCompanyType(companyType)) return 0;
     if (fya100Flag == kFlagSet || IsAssetOfFYA100Type(additionalFlags)) return kFYA100;
 
-    const bool excluded = noFYAFlag == kFlagSet || size == BUSINESS_SIZE_LARGE || Group(group)->IsPatentAndLicences() ||
+    // The 40% of 2009 was for businesses of every size, which the rate of the date sees to, but not for
+    // special rate expenditure (FA 2009 s24(2)).
+    const bool specialRateIn2009 =
+        poolType == AssetPool::SpecialRate && TaxRegimeOf(companyType).fya40Of2009.Holds(purchased);
+    const bool excluded = noFYAFlag == kFlagSet || specialRateIn2009 || Group(group)->IsPatentAndLicences() ||
                           IsCar(companyType, purchased, poolType, group, additionalFlags);
     if (excluded || !IsDateInPeriod(purchased, start, end)) return 0;
     return GetFYARateForDate(size, purchased, companyType);
