@@ -168,6 +168,14 @@ double CAssetPeriod::Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& e
     return AssetIs(&CAsset::IsSuperDeductionAsset) ? Law()->GetSuperDeductionRate(start, end) / 100 : 1;
 }
 
+// A disposal value counts for no more than the expenditure that qualified (CAA 2001 s62), so that the charge on
+// a full-expensing asset sold at a profit gives back only what the allowance gave.
+double CAssetPeriod::DisposalValue() const {
+    const auto asset = GetAsset();
+    const bool fullExpensing = asset && (asset->IsFullExpensingFYA100Asset() || asset->IsFullExpensingFYA50Asset());
+    return fullExpensing ? LimitedToCost(m_Disp, asset->GetPrice()) : m_Disp;
+}
+
 // The disposal of super-deduction plant is charged on its own, never set against a balance, so it gives no
 // balancing allowance: the charge is the disposal value, up to the cost, times the factor of the chargeable
 // period in which the disposal falls (FA 2021 s12). What the claim left to bring forward, after 130% of the
@@ -182,7 +190,7 @@ std::optional<double> CAssetPeriod::SuperDeductionCharge(const qdt_DATE_VALUE& s
 double CAssetPeriod::CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const {
     if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
     const double uplift = Uplift(start, end);
-    return m_Wda + m_Disp * uplift - m_Wdv_bf - m_Add_value * uplift;
+    return m_Wda + DisposalValue() * uplift - m_Wdv_bf - m_Add_value * uplift;
 }
 
 double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
@@ -193,7 +201,7 @@ double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
         if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
         uplift = Uplift(start, end);
     }
-    return GetWDAForCTAP(position) + m_Disp * uplift - GetWDVBFForCTAP(position) -
+    return GetWDAForCTAP(position) + DisposalValue() * uplift - GetWDVBFForCTAP(position) -
            GetAdditionsForCTAP(position) * uplift;
 }
 

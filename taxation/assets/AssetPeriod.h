@@ -111,6 +111,7 @@ public:
     // Balancing. A charge is positive and an allowance negative. A super-deduction asset disposed of within
     // the period or the CTAP is charged on its proceeds, up to its price, raised at the super-deduction rate
     // of those dates, whatever its written-down value; otherwise its proceeds and additions are so raised.
+    // The proceeds of a full-expensing asset also count up to its price.
 
     double CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
     double GetChargeOrAllowance(CTAPNo ctap) const;
@@ -197,6 +198,8 @@ private:
     bool AssetIs(bool (CAsset::*test)() const) const;
     bool IsOtherAsset() const;
     double Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
+    /// The proceeds, and for a full-expensing asset no more than its price.
+    double DisposalValue() const;
     /// None unless a super-deduction asset was disposed of from `start` to `end`.
     std::optional<double> SuperDeductionCharge(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     double Allowance(CTAPNo ctap) const;

@@ -170,6 +170,51 @@ TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByThe
     }
 }
 
+TEST_F(AssetPeriodTest, AFullExpensingDisposalCountsForNoMoreThanItsCost) {
+    // Bought on 1 June 2023 for 10,000 and expensed in the CTAP of purchase, at 100% or at 50% with 5,000 left
+    // to bring forward; sold on 1 March 2024. The disposal value is at most the cost (CAA 2001 s62).
+    const long laterPeriod = AddAccountPeriod(client, Day(30, 6, 2024));
+    const struct {
+        const char* name;
+        int option;
+        double claimed, proceeds, charge;
+    } cases[] = {
+        {"100%, sold at a profit", AssetOption::FullExpensingFYA100, 10'000, 12'000, 10'000},
+        {"100%, sold at a loss", AssetOption::FullExpensingFYA100, 10'000, 4'000, 4'000},
+        {"50%, sold at a profit", AssetOption::FullExpensingFYA50, 5'000, 12'000, 10'000 - 5'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        StoreAsset(kPlant, 1, Date(1, 6, 2023), [&](CAsset& asset) {
+            asset.SetAdditionalFlags(c.option);
+            asset.SetPrice(10'000);
+            asset.SetDisposal_date(Date(1, 3, 2024));
+            asset.SetDisposal_value(c.proceeds);
+        });
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetAdd_value(10'000);
+            record.SetAdd_ctap2(10'000);
+            record.SetWda(c.claimed);
+            record.SetWda_ctap2(c.claimed);
+        });
+        StoreAssetPeriod(laterPeriod, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetWdv_bf(10'000 - c.claimed);
+            record.SetDisp_flag('Y');
+            record.SetDisp(c.proceeds);
+        });
+        for (const long p : {period, laterPeriod}) Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, p);
+
+        const auto record = Broker::GetAssetPeriodCollection(client, kChart, laterPeriod)->GetAssetPeriod(kPlant, 1);
+        const double box = c.option == AssetOption::FullExpensingFYA100
+                               ? record->GetFullExpensingFYA100Charges(CTAP_FIRST)
+                               : record->GetOtherCharges(CTAP_FIRST);
+        EXPECT_EQ(box, c.charge);
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_FIRST), c.charge);
+        EXPECT_EQ(record->CalculateBalancingCharge(Date(1, 7, 2023), Date(30, 6, 2024)), c.charge);
+    }
+}
+
 TEST_F(AssetPeriodTest, TheRateOfWritingDown) {
     EXPECT_TRUE(Sold(AssetOption::FYA50, 0)->GetIsAssetAllowanceAt20Percent());
     EXPECT_TRUE(AssetPeriods()->GetHasGeneralWDA());
