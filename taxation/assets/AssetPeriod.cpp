@@ -205,8 +205,11 @@ double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
            GetAdditionsForCTAP(position) * uplift;
 }
 
+// The charge on super-deduction plant stands on its own, beside the super-deduction of the CTAP in which the
+// expenditure was incurred (FA 2021 s9), which a sale in that CTAP does not take away.
 double CAssetPeriod::Allowance(CTAPNo ctap) const {
-    if (!GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
+    const bool chargedOnItsOwn = AssetIs(&CAsset::IsSuperDeductionAsset);
+    if (chargedOnItsOwn || !GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
     const double balance = GetChargeOrAllowance(ctap);
     return IsPositive(balance) ? 0 : std::abs(balance);
 }

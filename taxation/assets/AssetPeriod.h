@@ -117,7 +117,8 @@ public:
     double GetChargeOrAllowance(CTAPNo ctap) const;
 
     // The boxes of the return, each 0 for an asset of another kind. In the CTAP of the disposal they hold
-    // the balancing allowance or charge, as a positive amount; in any other, the allowance is the WDA.
+    // the balancing allowance or charge, as a positive amount; in any other, the allowance is the WDA. A
+    // super-deduction asset has no balancing allowance: its allowance is always the one claimed in the CTAP.
 
     double GetSuperDeductionAllow(CTAPNo ctap) const;
     double GetSuperDeductionCharges(CTAPNo ctap) const;

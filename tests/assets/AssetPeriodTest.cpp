@@ -107,7 +107,8 @@ TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByThe
     // Bought on 1 June 2022 and claimed in the first CTAP, at 130% of the cost or at the cost. The charge is
     // the proceeds, no more than the cost, times the factor of the CTAP of the sale: 1.3 in 2022; in 1 January
     // to 30 June 2023, of whose 181 days 90 fall before 1 April 2023, 1 + 0.3 x 90/181; and 1 from 1 July
-    // 2023. The written-down value that the claim left plays no part.
+    // 2023. The written-down value that the claim left plays no part. The super-deduction is given in the CTAP
+    // in which the expenditure is incurred (FA 2021 s9), so one sold in that CTAP keeps it beside the charge.
     const long laterPeriod = AddAccountPeriod(client, Day(30, 6, 2024));
     const struct {
         const char* name;
@@ -126,6 +127,8 @@ TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByThe
         // 4,000 x 1, although the claim left -3,000 to bring forward.
         {"sold after the super-deduction ended", 1.3, Date(1, 9, 2023), 10'000, 4'000, 4'000},
         {"sold after it ended for more than its cost", 1, Date(1, 9, 2023), 10'000, 12'500, 10'000},
+        // 13,000 of allowance, and a charge of 4,000 x 1.3: 7,800 net.
+        {"bought and sold in 2022", 1.3, Date(1, 10, 2022), 10'000, 4'000, 5'200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +165,8 @@ TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByThe
         EXPECT_NEAR(record->CalculateBalancingCharge(qdt_DATE_VALUE(dates->GetStartDate()),
                                                      qdt_DATE_VALUE(dates->GetEndDate())),
                     c.charge, 0.005);
-        EXPECT_EQ(record->GetSuperDeductionAllow(ctap), 0);
+        const bool soldInTheCTAPOfPurchase = ctap == CTAP_FIRST && !soldLater;
+        EXPECT_DOUBLE_EQ(record->GetSuperDeductionAllow(ctap), soldInTheCTAPOfPurchase ? c.cost * c.claimed : 0);
         EXPECT_EQ(record->GetOtherCharges(ctap), 0);
         if (ctap == CTAP_SECOND) {
             EXPECT_DOUBLE_EQ(record->GetSuperDeductionAllow(CTAP_FIRST), c.cost * c.claimed);
