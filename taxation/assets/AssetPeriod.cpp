@@ -187,10 +187,12 @@ std::optional<double> CAssetPeriod::SuperDeductionCharge(const qdt_DATE_VALUE& s
     return LimitedToCost(m_Disp, asset->GetPrice()) * Law()->GetSuperDeductionRate(start, end) / 100;
 }
 
+// Expenditure that the AIA met adds nothing to the pool (CAA 2001 s58(4A)), as it adds nothing to what a
+// later CTAP brings forward.
 double CAssetPeriod::CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const {
     if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
     const double uplift = Uplift(start, end);
-    return m_Wda + DisposalValue() * uplift - m_Wdv_bf - m_Add_value * uplift;
+    return m_Wda + DisposalValue() * uplift - m_Wdv_bf - (m_Add_value * uplift - m_Aia);
 }
 
 double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
@@ -202,7 +204,7 @@ double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
         uplift = Uplift(start, end);
     }
     return GetWDAForCTAP(position) + DisposalValue() * uplift - GetWDVBFForCTAP(position) -
-           GetAdditionsForCTAP(position) * uplift;
+           (GetAdditionsForCTAP(position) * uplift - GetAiaForCTAP(position));
 }
 
 // The charge on super-deduction plant stands on its own, beside the super-deduction of the CTAP in which the

@@ -111,7 +111,7 @@ public:
     // Balancing. A charge is positive and an allowance negative. A super-deduction asset disposed of within
     // the period or the CTAP is charged on its proceeds, up to its price, raised at the super-deduction rate
     // of those dates, whatever its written-down value; otherwise its proceeds and additions are so raised.
-    // The proceeds of a full-expensing asset also count up to its price.
+    // The proceeds of a full-expensing asset also count up to its price. The additions count less their AIA.
 
     double CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
     double GetChargeOrAllowance(CTAPNo ctap) const;

@@ -219,6 +219,45 @@ TEST_F(AssetPeriodTest, AFullExpensingDisposalCountsForNoMoreThanItsCost) {
     }
 }
 
+TEST_F(AssetPeriodTest, ExpenditureMetByTheAIAAddsNothingToSetAgainstTheProceeds) {
+    // Bought for 10,000 and sold on 1 May 2023 for 4,000. What the AIA met adds nothing to the pool (CAA 2001
+    // s58(4A)), so the proceeds less what is left of the cost give the balance of the CTAP of the sale (s55).
+    const struct {
+        const char* name;
+        qdt_DATE_VALUE bought;
+        int ctap;
+        double aia, balance;
+    } cases[] = {
+        {"AIA in full, in the CTAP of the sale", Date(1, 2, 2023), 2, 10'000, 4'000},
+        {"AIA of 6,000, in the CTAP of the sale", Date(1, 2, 2023), 2, 6'000, 4'000 - 4'000},
+        {"AIA of 5,000, in the CTAP of the sale", Date(1, 2, 2023), 2, 5'000, 4'000 - 5'000},
+        {"AIA in full, in the CTAP before", Date(1, 6, 2022), 1, 10'000, 4'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        StoreAsset(kPlant, 1, c.bought, [&](CAsset& asset) {
+            asset.SetPrice(10'000);
+            asset.SetDisposal_date(Date(1, 5, 2023));
+        });
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetAdd_value(10'000);
+            (c.ctap == 1 ? record.SetAdd_ctap1(10'000) : record.SetAdd_ctap2(10'000));
+            record.SetAia(c.aia);
+            (c.ctap == 1 ? record.SetAia_ctap1(c.aia) : record.SetAia_ctap2(c.aia));
+            record.SetDisp_flag('Y');
+            record.SetDisp(4'000);
+        });
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+
+        const auto record = AssetPeriods()->GetAssetPeriod(kPlant, 1);
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.balance);
+        EXPECT_EQ(record->GetOtherCharges(CTAP_SECOND), std::max(c.balance, 0.0));
+        EXPECT_EQ(record->GetOtherAllow(CTAP_SECOND), std::max(-c.balance, 0.0));
+        EXPECT_EQ(record->CalculateBalancingCharge(start, end), c.balance);
+    }
+}
+
 TEST_F(AssetPeriodTest, TheRateOfWritingDown) {
     EXPECT_TRUE(Sold(AssetOption::FYA50, 0)->GetIsAssetAllowanceAt20Percent());
     EXPECT_TRUE(AssetPeriods()->GetHasGeneralWDA());
