@@ -213,7 +213,24 @@ double CAssetPeriod::Allowance(CTAPNo ctap) const {
     const bool chargedOnItsOwn = AssetIs(&CAsset::IsSuperDeductionAsset);
     if (chargedOnItsOwn || !GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
     const double balance = GetChargeOrAllowance(ctap);
-    return IsPositive(balance) ? 0 : std::abs(balance);
+    return IsPositive(balance) || PoolGoesOnAfter(ctap) ? 0 : std::abs(balance);
+}
+
+// A pool has a balancing allowance only in its final chargeable period (CAA 2001 s65(1), s55(2)): while another
+// asset of the pool is still owned at the end of the CTAP, the proceeds only come off the pool. An asset that
+// is not pooled is in a pool of its own.
+bool CAssetPeriod::PoolGoesOnAfter(CTAPNo ctap) const {
+    const auto asset = GetAsset();
+    const auto dates = GetCTAP(PositionOf(ctap));
+    const auto assets = GetRegister();
+    if (!asset || !dates || !assets || asset->GetPooled_flag() != kFlagSet) return false;
+    const qdt_DATE_VALUE end(dates->GetEndDate());
+    return std::ranges::any_of(*assets, [&](const counted_ptr<CAsset>& other) {
+        return other != asset && other->GetPooled_flag() == kFlagSet && other->GetCAexclude_flag() != kFlagSet &&
+               other->GetPool_type() == asset->GetPool_type() &&
+               other->GetMultipleTradeID() == asset->GetMultipleTradeID() && other->GetPurchase_date() <= end &&
+               (other->GetDisposal_date().is_empty() || other->GetDisposal_date() > end);
+    });
 }
 
 double CAssetPeriod::Charge(CTAPNo ctap) const {

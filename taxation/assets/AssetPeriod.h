@@ -119,6 +119,7 @@ public:
     // The boxes of the return, each 0 for an asset of another kind. In the CTAP of the disposal they hold
     // the balancing allowance or charge, as a positive amount; in any other, the allowance is the WDA. A
     // super-deduction asset has no balancing allowance: its allowance is always the one claimed in the CTAP.
+    // Nor has a pooled asset while its pool goes on.
 
     double GetSuperDeductionAllow(CTAPNo ctap) const;
     double GetSuperDeductionCharges(CTAPNo ctap) const;
@@ -203,6 +204,8 @@ private:
     double DisposalValue() const;
     /// None unless a super-deduction asset was disposed of from `start` to `end`.
     std::optional<double> SuperDeductionCharge(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
+    /// Whether the asset is pooled, and another asset of its pool is still owned at the end of the CTAP.
+    bool PoolGoesOnAfter(CTAPNo ctap) const;
     double Allowance(CTAPNo ctap) const;
     double Charge(CTAPNo ctap) const;
 

@@ -258,6 +258,45 @@ TEST_F(AssetPeriodTest, ExpenditureMetByTheAIAAddsNothingToSetAgainstTheProceeds
     }
 }
 
+TEST_F(AssetPeriodTest, APooledAssetHasNoBalancingAllowanceWhileItsPoolGoesOn) {
+    // Two assets of the main pool, each with 10,000 brought forward and 1,800 written down in the first CTAP.
+    // The first is sold on 1 May 2023 for 3,000. A pool has a balancing allowance only in its final chargeable
+    // period (CAA 2001 s65(1), s55(2)); until then the proceeds come off the pool. An asset in a pool of its
+    // own, such as a short-life asset, has its allowance of 10,000 - 1,800 - 3,000 = 5,200.
+    const struct {
+        const char* name;
+        char firstPooled, secondPool;
+        qdt_DATE_VALUE secondSold;
+        double allowance;
+    } cases[] = {
+        {"the other stays", 'Y', AssetPool::General, {}, 0},
+        {"the other is sold after the CTAP", 'Y', AssetPool::General, Date(1, 8, 2023), 0},
+        {"the other was sold first: the pool ends", 'Y', AssetPool::General, Date(1, 3, 2023), 5'200},
+        {"the other is in the special-rate pool", 'Y', AssetPool::SpecialRate, {}, 5'200},
+        {"a pool of its own", 'N', AssetPool::General, {}, 5'200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        for (const long assetNo : {1, 2}) {
+            StoreAsset(kPlant, assetNo, Date(1, 6, 2021), [&](CAsset& asset) {
+                asset.SetPooled_flag(assetNo == 1 ? c.firstPooled : 'Y');
+                asset.SetPool_type(assetNo == 1 ? AssetPool::General : c.secondPool);
+                asset.SetDisposal_date(assetNo == 1 ? Date(1, 5, 2023) : c.secondSold);
+            });
+            StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+                record.SetWdv_bf(10'000);
+                record.SetWda(1'800);
+                record.SetWda_ctap1(1'800);
+                record.SetDisp_flag(assetNo == 1 || (start <= c.secondSold && c.secondSold <= end) ? 'Y' : '\0');
+                record.SetDisp(assetNo == 1 ? 3'000 : 0);
+            });
+        }
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        EXPECT_EQ(AssetPeriods()->GetAssetPeriod(kPlant, 1)->GetOtherAllow(CTAP_SECOND), c.allowance);
+    }
+}
+
 TEST_F(AssetPeriodTest, TheRateOfWritingDown) {
     EXPECT_TRUE(Sold(AssetOption::FYA50, 0)->GetIsAssetAllowanceAt20Percent());
     EXPECT_TRUE(AssetPeriods()->GetHasGeneralWDA());
