@@ -55,23 +55,29 @@ counted_ptr<CRateChangeCollection> CAIALimitCalculation::Changes(int companyType
     return Broker::GetRateChangeCollection(Law()->GetAIARateChangeType(companyType, m_remove2019RateChange));
 }
 
+// A change on the period's last day starts a sub-period of that one day.
 std::vector<qdt_DATE_VALUE> CAIALimitCalculation::SplitDates(int companyType, const qdt_DATE_VALUE& start,
                                                              const qdt_DATE_VALUE& end) const {
-    std::set dates{start, end};
+    const qdt_DATE_VALUE after = end + 1;
+    std::set dates{start, after};
     const auto changes = Changes(companyType);
+    bool changeInside = false;
     for (const auto& change : *changes) {
-        if (IsWithin(change->GetDate(), start, end)) dates.insert(change->GetDate());
+        const qdt_DATE_VALUE date = change->GetDate();
+        if (!IsWithin(date, start, end)) continue;
+        dates.insert(date);
+        changeInside = changeInside || (start < date && date < end);
     }
     // Only a period with a change inside it is also split where the business's year begins.
-    if (dates.size() > 2) {
+    if (changeInside) {
         for (const int year : {start.year(), start.year() + 1}) {
             const qdt_DATE_VALUE yearStart =
                 companyType == CompanyType::LimitedCompany ? FinancialYearStart(year) : TaxYearStart(year);
-            if (IsWithin(yearStart, start, end)) dates.insert(yearStart);
+            if (start <= yearStart && yearStart < end) dates.insert(yearStart);
         }
     }
-    if (Anniversary(start) <= end) dates.insert(Anniversary(start));
-    if (dates.size() == 1) return {start, end};
+    if (Anniversary(start) < end) dates.insert(Anniversary(start));
+    if (dates.size() == 1) return {start, after};
     return {dates.begin(), dates.end()};
 }
 
@@ -94,7 +100,7 @@ double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& 
         if (first < from) continue;
         const double limit = YearlyLimit(*changes, first, next);
         yearlyLimits.insert(limit);
-        total += GetApportionedAIALimit(DaysFromTo(first, next == end ? end : next - 1),
+        total += GetApportionedAIALimit(DaysFromTo(first, next - 1),
                                         DaysInYearFrom(first < Anniversary(start) ? start : first), limit);
     }
     // Rounding each line up must not lift a year above its limit.
@@ -276,7 +282,7 @@ qdt_DATE_VALUE CAIALimitCalculation::GetFY1EndDate(int companyType, const qdt_DA
 
 qdt_DATE_VALUE CAIALimitCalculation::GetFY2StartDate(int companyType, const qdt_DATE_VALUE& start,
                                                      const qdt_DATE_VALUE& end) const {
-    return DateOf(Changes(companyType)->GetRateChanges(start, end)->GetFirstRateChange());
+    return DateOf(Changes(companyType)->GetRateChanges(start, end + 1)->GetFirstRateChange());
 }
 
 qdt_DATE_VALUE CAIALimitCalculation::GetFY2EndDate(int companyType, const qdt_DATE_VALUE& start,

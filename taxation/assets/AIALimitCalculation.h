@@ -102,9 +102,8 @@ public:
     bool HasAIALimitBeenExceeded(counted_ptr<CAIADetails> first, counted_ptr<CAIADetails> second, double amount,
                                  double ownClaim) const;
 
-    // The limit periods. One that the period does not have has an empty start. A first change on the very
-    // last day starts no FY2. A second change on it starts FY3 on that day, unless the period is no longer
-    // than a year, in which FY2 runs to the end.
+    // The limit periods. One that the period does not have has an empty start. A change on the very last
+    // day starts FY2, or as the second change FY3, on that day.
 
     qdt_DATE_VALUE GetFY1StartDate(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     qdt_DATE_VALUE GetFY1EndDate(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
@@ -144,7 +143,7 @@ private:
 
     counted_ptr<CRateChangeCollection> Changes(int companyType) const;
 
-    /// The first day of each sub-period, and then the period's last day.
+    /// The first day of each sub-period, and then the day after the period.
     std::vector<qdt_DATE_VALUE> SplitDates(int companyType, const qdt_DATE_VALUE& start,
                                            const qdt_DATE_VALUE& end) const;
 

@@ -21,6 +21,8 @@ constexpr Period kRise{LimitedCompany, Date(1, 7, 2018), Date(30, 6, 2019)};
 constexpr Period kFall{LimitedCompany, Date(1, 7, 2015), Date(30, 6, 2016)};
 constexpr Period kTwoChanges{LimitedCompany, Date(1, 3, 2012), Date(28, 2, 2013)};
 constexpr Period kLongWithTwoChanges{Partnership, Date(1, 1, 2012), Date(30, 6, 2013)};
+constexpr Period kRiseOnTheLastDay{LimitedCompany, Date(2, 1, 2018), Date(1, 1, 2019)};
+constexpr Period kFallOnTheLastDay{CompanyType::SoleTrade, Date(2, 1, 2015), Date(1, 1, 2016)};
 
 counted_ptr<CAIALimitCalculation> Calculator() {
     return Broker::GetAIALimitCalculation();
@@ -53,6 +55,10 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
          1'501'370,
          "366/366 x #1000000 = #1000000 \n183/365 x #1000000 = #501370 \nAIA Limit: #1501370"},
         {{Partnership, Date(1, 5, 2017), Date(1, 5, 2017)}, 548, "1/365 x #200000 = #548 \nAIA Limit: #548"},
+        // The last day of the period is at the limit that begins on it.
+        {kRiseOnTheLastDay, 202'193,
+         "364/365 x #200000 = #199453 \n1/365 x #1000000 = #2740 \nCTAP AIA Limit: #202193"},
+        {kFallOnTheLastDay, 499'179, "364/365 x #500000 = #498631 \n1/365 x #200000 = #548 \nAIA Limit: #499179"},
     };
     for (auto c : cases) {
         const auto calculator = Calculator();
@@ -109,8 +115,16 @@ TEST(AIALimitTest, APurchaseHasTheLimitOfItsLimitPeriod) {
          {1, Date(1, 10, 2011), Date(1, 1, 2013)},
          Date(1, 6, 2012),
          18'853 - 22},
-        {"on that change", {1, Date(1, 10, 2011), Date(1, 1, 2013)}, Date(1, 1, 2013), 50'000 + 12'500 + 6'370 - 33},
+        // The last day is at 250,000: 183/366 of 100,000, 183/366 and 92/365 of 25,000, and 1/365 of 250,000.
+        {"on that change",
+         {1, Date(1, 10, 2011), Date(1, 1, 2013)},
+         Date(1, 1, 2013),
+         50'000 + 12'500 + 6'302 + 685 - 33},
         {"a day longer: 277/366 of 25,000", {1, Date(1, 10, 2011), Date(2, 1, 2013)}, Date(1, 6, 2012), 18'921 - 22},
+        {"before a rise on the last day", kRiseOnTheLastDay, Date(31, 12, 2018), 200'000 - 11},
+        {"on a rise on the last day", kRiseOnTheLastDay, kRiseOnTheLastDay.end, 202'193 - 22},
+        {"before a fall on the last day", kFallOnTheLastDay, Date(31, 12, 2015), 499'179 - 11},
+        {"on a fall on the last day: 1/365 of 200,000", kFallOnTheLastDay, kFallOnTheLastDay.end, 548 - 22},
         {"after the period", kRise, kRise.end + 1, 0},
         {"before a long period", {1, Date(1, 1, 2020), Date(30, 6, 2021)}, Date(31, 12, 2019), 0},
     };
@@ -149,6 +163,17 @@ TEST(AIAAllocationTest, SharesTheLimitBetweenPoolsAndLimitPeriods) {
         {"a rise favours the later", kRise, {}, {0, 0, 0, 200'000, 500'000}, {0, 0, 0, 96'714, 500'000}, 0, 103'286},
         {"a fall", kFall, {}, {0, 30'000, 0, 200'000, 200'000}, {0, 30'000, 0, 200'000, 69'454}, 0, 130'546},
         {"a fall favours the earlier", kFall, {}, {0, 0, 0, 300'000, 90'000}, {0, 0, 0, 300'000, 50'821}, 0, 39'179},
+        // Only what is bought on the last day has the higher limit; what is bought before has the limit as if
+        // the rise had not been made.
+        {"a rise on the last day",
+         kRiseOnTheLastDay,
+         {},
+         {0, 0, 0, 300'000, 1'000'000},
+         {0, 0, 0, 0, 202'193},
+         0,
+         1'097'807},
+        {"before a rise on the last day", kRiseOnTheLastDay, {}, {0, 0, 0, 300'000}, {0, 0, 0, 200'000}, 0, 100'000},
+        {"a fall on the last day", kFallOnTheLastDay, {}, {0, 0, 0, 0, 1'000}, {0, 0, 0, 0, 548}, 0, 452},
         {"two changes",
          kTwoChanges,
          {},
