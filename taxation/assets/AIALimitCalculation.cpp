@@ -150,10 +150,15 @@ double CAIALimitCalculation::StraddledLimit(int companyType, const qdt_DATE_VALU
     return nqdoubcmp(before, after) == 0 ? std::min(total, before) : total;
 }
 
+// What is bought before a fall that a rise follows gets no more than the period would have had without the rise
+// (FA 2013 Sch 1 para 2(2)): the limit across the fall alone.
 double CAIALimitCalculation::GetAIALimitFY1(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                             double periodLimit) {
-    if (DoesPeriodStraddleAnAIALimitIncreaseChangeDate(companyType, start, end))
+    if (DoesPeriodStraddleAnAIALimitIncreaseChangeDate(companyType, start, end)) {
+        const auto first = FirstChange(companyType, start, end);
+        if (first && first->GetAfter() < first->GetBefore()) return GetAIALimit(companyType, first, start, end);
         return FY1LimitOfIncrease(companyType, start, end);
+    }
     return DoesPeriodStraddle1stJan2016AIALimitChangeDate(start, end) ? periodLimit
                                                                       : GetAIALimit(companyType, start, start, end);
 }
@@ -280,9 +285,14 @@ qdt_DATE_VALUE CAIALimitCalculation::GetFY1EndDate(int companyType, const qdt_DA
     return next.is_empty() ? end : next - 1;
 }
 
+counted_ptr<CRateChange> CAIALimitCalculation::FirstChange(int companyType, const qdt_DATE_VALUE& start,
+                                                           const qdt_DATE_VALUE& end) const {
+    return Changes(companyType)->GetRateChanges(start, end + 1)->GetFirstRateChange();
+}
+
 qdt_DATE_VALUE CAIALimitCalculation::GetFY2StartDate(int companyType, const qdt_DATE_VALUE& start,
                                                      const qdt_DATE_VALUE& end) const {
-    return DateOf(Changes(companyType)->GetRateChanges(start, end + 1)->GetFirstRateChange());
+    return DateOf(FirstChange(companyType, start, end));
 }
 
 qdt_DATE_VALUE CAIALimitCalculation::GetFY2EndDate(int companyType, const qdt_DATE_VALUE& start,

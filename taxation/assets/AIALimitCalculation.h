@@ -142,6 +142,8 @@ private:
     CAIALimitCalculation() = default;
 
     counted_ptr<CRateChangeCollection> Changes(int companyType) const;
+    /// The first change from the day after the start to the end.
+    counted_ptr<CRateChange> FirstChange(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
 
     /// The first day of each sub-period, and then the day after the period.
     std::vector<qdt_DATE_VALUE> SplitDates(int companyType, const qdt_DATE_VALUE& start,

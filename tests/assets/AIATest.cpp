@@ -100,7 +100,13 @@ TEST(AIALimitTest, APurchaseHasTheLimitOfItsLimitPeriod) {
         {"on a rise", kRise, Date(1, 1, 2019), 596'714 - 22},
         {"before a fall", kFall, Date(31, 12, 2015), 251'367 + 2 * 49'727 - 11},
         {"on a fall", kFall, Date(1, 1, 2016), 2 * 49'727 - 22},
-        {"before two changes", kTwoChanges, Date(31, 3, 2012), 25'000 - 11},
+        // Before the fall of 1 April 2012 that the rise of 1 January 2013 follows, the limit as if the rise had
+        // not been made: 31/365 of 100,000 + 334/365 of 25,000, each rounded up.
+        {"before two changes", kTwoChanges, Date(31, 3, 2012), 8'494 + 22'877 - 11},
+        {"before a partnership's two changes: 36/365 of 100,000 + 329/365 of 25,000",
+         {Partnership, kTwoChanges.start, kTwoChanges.end},
+         Date(5, 4, 2012),
+         9'864 + 22'535 - 11},
         {"between them: 334/365 of 25,000", kTwoChanges, Date(31, 12, 2012), 22'877 - 22},
         {"after them", kTwoChanges, Date(1, 1, 2013), 67'741 - 33},
         {"at the end of a long period", kLongWithTwoChanges, kLongWithTwoChanges.end, 168'647 - 33},
@@ -174,13 +180,17 @@ TEST(AIAAllocationTest, SharesTheLimitBetweenPoolsAndLimitPeriods) {
          1'097'807},
         {"before a rise on the last day", kRiseOnTheLastDay, {}, {0, 0, 0, 300'000}, {0, 0, 0, 200'000}, 0, 100'000},
         {"a fall on the last day", kFallOnTheLastDay, {}, {0, 0, 0, 0, 1'000}, {0, 0, 0, 0, 548}, 0, 452},
+        // Across the fall of April 2012 and the rise of January 2013, what is bought before the rise shares the
+        // limit as if it had not been made, 31,371, and what is bought between the two has no more than 334/365
+        // of 25,000, 22,877. The special-rate pool takes 20,000 + 10,000, which leaves 1,371.
         {"two changes",
          kTwoChanges,
          {},
          {20'000, 10'000, 0, 0, 20'000, 30'000},
-         {15'000, 10'000, 0, 0, 0, 30'000},
-         5'000,
-         20'000},
+         {20'000, 10'000, 0, 0, 1'371, 30'000},
+         0,
+         18'629},
+        {"two changes, bought before both", kTwoChanges, {}, {0, 0, 0, 100'000}, {0, 0, 0, 31'371}, 0, 68'629},
     };
     for (const auto& [name, p, already, spent, claimed, specialLeft, generalLeft] : cases) {
         SCOPED_TRACE(name);
