@@ -204,14 +204,26 @@ double CAIALimitCalculation::GetAIALimitFY3(int companyType, const qdt_DATE_VALU
 double CAIALimitCalculation::GetAIALimitFY1(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                             double periodLimit, double claimed) {
     const double limit = GetAIALimitFY1(companyType, start, end, periodLimit);
-    return DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end) ? limit - claimed : limit;
+    if (!DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end)) return limit;
+    return std::min(limit, LimitBeforeTheSecondChange(companyType, start, end, periodLimit) - claimed);
 }
 
 double CAIALimitCalculation::GetAIALimitFY2(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                             double periodLimit, double claimed) {
     const double limit = GetAIALimitFY2(companyType, start, end, periodLimit);
     if (!DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end)) return limit;
-    return std::min(limit, GetAIALimitFY1(companyType, start, end, periodLimit, claimed));
+    return std::min(limit, LimitBeforeTheSecondChange(companyType, start, end, periodLimit) - claimed);
+}
+
+// Where the first of two changes is a fall, what is bought before the rise that follows shares the limit of FY1,
+// as if the rise had not been made (FA 2013 Sch 1 para 2(2)). Where both are rises, only FY1 is held to the
+// first limit (FA 2013 s7); FY1 and FY2 share the limit of FY2, as if the second rise had not been made
+// (FA 2014 Sch 2).
+double CAIALimitCalculation::LimitBeforeTheSecondChange(int companyType, const qdt_DATE_VALUE& start,
+                                                        const qdt_DATE_VALUE& end, double periodLimit) {
+    const auto first = FirstChange(companyType, start, end);
+    return first && first->GetAfter() > first->GetBefore() ? GetAIALimitFY2(companyType, start, end, periodLimit)
+                                                           : GetAIALimitFY1(companyType, start, end, periodLimit);
 }
 
 std::optional<CAIALimitCalculation::LimitPeriod> CAIALimitCalculation::LimitPeriodOf(const qdt_DATE_VALUE& purchased,

@@ -78,7 +78,8 @@ public:
     /// The whole period's limit by the law, whatever `periodLimit` is.
     double GetAIALimitFY3(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, double periodLimit);
 
-    /// Across two changes, FY1 and FY2 share FY1's limit: `claimed` is what the other one has had of it.
+    /// Across two changes, FY1 and FY2 share one limit: FY1's after a fall, FY2's after a rise. `claimed` is
+    /// what the other one has had of it.
     double GetAIALimitFY1(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, double periodLimit,
                           double claimed);
     double GetAIALimitFY2(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, double periodLimit,
@@ -152,6 +153,9 @@ private:
     double StraddledLimit(int companyType, const qdt_DATE_VALUE& change, const qdt_DATE_VALUE& start,
                           const qdt_DATE_VALUE& end, double before, double after);
     double FY1LimitOfIncrease(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end);
+    /// What FY1 and FY2 share across two changes.
+    double LimitBeforeTheSecondChange(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
+                                      double periodLimit);
     std::optional<LimitPeriod> LimitPeriodOf(const qdt_DATE_VALUE& purchased, int companyType,
                                              const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                              double periodLimit) const;

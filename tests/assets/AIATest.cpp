@@ -21,6 +21,7 @@ constexpr Period kRise{LimitedCompany, Date(1, 7, 2018), Date(30, 6, 2019)};
 constexpr Period kFall{LimitedCompany, Date(1, 7, 2015), Date(30, 6, 2016)};
 constexpr Period kTwoChanges{LimitedCompany, Date(1, 3, 2012), Date(28, 2, 2013)};
 constexpr Period kLongWithTwoChanges{Partnership, Date(1, 1, 2012), Date(30, 6, 2013)};
+constexpr Period kTwoRises{CompanyType::SoleTrade, Date(1, 12, 2012), Date(31, 5, 2014)};
 constexpr Period kRiseOnTheLastDay{LimitedCompany, Date(2, 1, 2018), Date(1, 1, 2019)};
 constexpr Period kFallOnTheLastDay{CompanyType::SoleTrade, Date(2, 1, 2015), Date(1, 1, 2016)};
 
@@ -191,6 +192,25 @@ TEST(AIAAllocationTest, SharesTheLimitBetweenPoolsAndLimitPeriods) {
          0,
          18'629},
         {"two changes, bought before both", kTwoChanges, {}, {0, 0, 0, 100'000}, {0, 0, 0, 31'371}, 0, 68'629},
+        // Across the rises of January 2013 and April 2014, only what is bought before the first is held to
+        // 25,000 a year: 31/365 + 516/365 of 25,000, 2,124 + 35,343 = 37,467. What is bought between them shares
+        // with it the limit as if the second rise had not been made, 516/365 of 250,000 = 353,425, and the
+        // whole period has 2,124 + 65,069 + 163,699 + 86,302 + 76,713 = 393,907.
+        {"two rises, bought between them", kTwoRises, {}, {0, 0, 0, 0, 1'000'000}, {0, 0, 0, 0, 353'425}, 0, 646'575},
+        {"two rises, bought before and between",
+         kTwoRises,
+         {},
+         {0, 0, 0, 100'000, 340'000},
+         {0, 0, 0, 13'425, 340'000},
+         0,
+         86'575},
+        {"two rises, bought in each",
+         kTwoRises,
+         {},
+         {0, 0, 0, 20'000, 100'000, 300'000},
+         {0, 0, 0, 0, 93'907, 300'000},
+         0,
+         26'093},
     };
     for (const auto& [name, p, already, spent, claimed, specialLeft, generalLeft] : cases) {
         SCOPED_TRACE(name);
