@@ -67,6 +67,8 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
         std::ranges::replace(c.narrative, '#', '\xA3');
         EXPECT_EQ(calculator->GetCalculationNarrative(), c.narrative);
     }
+    const Period& fall = kFallOnTheLastDay;
+    EXPECT_EQ(Calculator()->GetAIALimit(fall.companyType, fall.start, fall.end, fall.end), 548);
 }
 
 TEST(AIALimitTest, AnOverrideCanOnlyLowerTheLimit) {
