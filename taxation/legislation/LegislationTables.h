@@ -251,7 +251,8 @@
     ROW(STRUCTURESANDBUILDINGALLOWANCE_WDA_FREEPORT, 28, 0.1)   \
     ROW(RAND_CTRATE_2016, 29, 0.2)                              \
     ROW(RAND_CTRATE_2017, 30, 0.19)                             \
-    ROW(RAND_CTRATE_2023, 31, 0.25)
+    ROW(RAND_CTRATE_2023, 31, 0.25)                             \
+    ROW(TAXSTD_DEPRECLONGLIFE, 32, 0.06)
 
 namespace Dovu::BusinessRules::Taxation {
 
