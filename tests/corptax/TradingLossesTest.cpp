@@ -126,6 +126,29 @@ TEST_F(TradingLossesTest, TheExpenditureCreditComesOffTheLossOfItsOwnCTAPAlone) 
     EXPECT_EQ(carriedForward(CTAP_SECOND), 100'000) << "nor 5,000 less for what was surrendered";
 }
 
+// The expenditure credit is for expenditure from 1 April 2013, so a CTAP of 2011 has none to take off its loss.
+TEST_F(TradingLossesTest, ACTAPBeforeTheExpenditureCreditBeganCarriesForwardItsWholeLoss) {
+    const struct {
+        const char* working;
+        long start, end;
+        double carriedForward;
+    } kCases[] = {
+        {"100,000, not 100,000 less a credit of 10%", Day(1, 1, 2011), Day(31, 12, 2011), 100'000},
+        {"100,000 less a credit of 10%", Day(1, 4, 2013), Day(31, 3, 2014), 90'000},
+    };
+    for (const auto& c : kCases) {
+        const auto client = AddBusiness({.incorporated = c.start});
+        const long period = AddAccountPeriod(client, c.end);
+        const auto credit = Broker::GetAboveTheLine(client, period, CTAP_FIRST, 0);
+        credit->SetPreApril2020QualifyingExpenditure(100'000);
+        ASSERT_TRUE(credit->EnsurePersisted());
+        const auto losses = Broker::GetCorporationTradingLosses(client, period, CTAP_FIRST, 0);
+        losses->SetLossesArisingInTheCTAP(100'000);
+        losses->CalculateAmountToCarryForward(qdt_DATE_VALUE(c.start), qdt_DATE_VALUE(c.end));
+        EXPECT_EQ(losses->GetAmountToCarryForward(), c.carriedForward) << c.working;
+    }
+}
+
 // A payable credit is paid for loss given up, and is never below 0: a loss of 100,000 carries forward no more
 // than 100,000. A tax adjustment may go either way.
 TEST_F(TradingLossesTest, APayableCreditBelowNothingGivesNoLossBack) {
