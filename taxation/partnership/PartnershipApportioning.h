@@ -11,6 +11,10 @@ namespace Dovu::BusinessRules::Taxation {
 
 /// Scales a partnership's figures from its periods of account to a tax year in which none of them ends.
 ///
+/// It follows the basis-period rules, which hold up to 2023-24. From 2024-25 a tax year takes its days of each
+/// of the two periods of account that it runs through, and 2023-24 has a transition part; one ratio cannot
+/// hold two shares, so for those the host combines the periods' shares itself.
+///
 /// A tax year is named by the year in which it ends. Dates are day numbers, and 0 is no date.
 class DOVU_API CPartnershipApportioning final : public CBusinessObjectBase {
 public:
