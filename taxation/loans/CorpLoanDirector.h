@@ -9,8 +9,8 @@ namespace Dovu::BusinessRules::Taxation {
 
 /// A director's line of the CT600A page. The loan outstanding comes from the postings on the director's
 /// loan accounts, unless the user overwrites it; a credit that an earlier CTAP of the period leaves on them
-/// meets the CTAP's loans. The line is read-only when the director was not in
-/// office during the CTAP. Of two terms of office within one CTAP, only the later has the postings.
+/// meets the CTAP's loans. The line is read-only when the director was not in office during the CTAP. Of two
+/// terms of office within one CTAP, only the later has the postings.
 class DOVU_API CCorpLoanDirector : public CCorpLoanParticipant, public LoanStorage<CCorpLoanDirector> {
     using Storage = LoanStorage<CCorpLoanDirector>;
 
