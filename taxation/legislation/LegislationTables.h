@@ -184,7 +184,8 @@
     ROW(SME_RDEC_TAXCREDIT_MERGE_STARTDATE_2024, 172, 1, 4, 2024)                                          \
     ROW(LEGACY_ENHANCED_EXPENDITURE_END_DATE, 173, 1, 4, 2027)                                             \
     ROW(CAZEROEMISSIONSGOODSVEHICLETRADESENDDATE, 174, 5, 4, 2025)                                         \
-    ROW(TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END, 175, 6, 4, 2025)
+    ROW(TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END, 175, 6, 4, 2025)                                       \
+    ROW(ABOVETHELINESTARTDATE, 176, 1, 4, 2013)
 
 /// Pounds; 0 for a key that has no amount.
 #define DOVU_LEGISLATION_MONEY(ROW)                         \

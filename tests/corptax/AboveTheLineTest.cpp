@@ -57,6 +57,10 @@ TEST_F(AboveTheLineTest, TheCreditAcrossEachChangeOfRate) {
         long start, end;
         double pre2015, pre2020, post2020, credit, net;
     } kCases[] = {
+        // The credit is for expenditure from 1 April 2013: a CTAP that ends before then has none, not 10%.
+        {"before the credit began", Day(1, 1, 2011), Day(31, 12, 2011), 0, 100'000, 0, 0, 0},
+        {"ends on 31 March 2013", Day(1, 4, 2012), Day(31, 3, 2013), 0, 100'000, 0, 0, 0},
+        {"ends on 1 April 2013", Day(2, 4, 2012), Day(1, 4, 2013), 0, 100'000, 0, 10'000, 10'000},
         {"10%, and no rate of tax on record", Day(1, 1, 2013), Day(31, 12, 2013), 0, 100'000, 0, 10'000, 10'000},
         {"taxed 90 days at 21%, 275 at 20%", Day(1, 1, 2015), Day(31, 12, 2015), 1e5, 2e5, 7, 32'000, 25'521.09},
         {"11%, taxed at 20%", Day(1, 4, 2015), Day(31, 3, 2016), 7, 100'000, 7, 11'000, 8'800},
