@@ -111,7 +111,7 @@ bool CPartnershipApportioning::TaxYearRequiresApportioning(long taxYear) const {
 }
 
 double CPartnershipApportioning::ApportioningRatio(long taxYear, long countEnd, long periodEnd) const {
-    if (EndsBeforeTheTradeBegan(taxYear)) return 0;
+    if (m_apportioningRequested && EndsBeforeTheTradeBegan(taxYear)) return 0;
     if (!TaxYearRequiresApportioning(taxYear)) return 1;
 
     if (taxYear != FirstTaxYear()) {
@@ -141,7 +141,7 @@ double CPartnershipApportioning::ShareOfPeriodRunningThrough(long taxYear) const
 // A share of the allowance, like the general ratio: all of it where the tax year needs no apportioning,
 // and never less than none nor more than all, whichever year the period lies in.
 double CPartnershipApportioning::ApportioningRatioAIA(long periodStart, long periodEnd, long taxYear) const {
-    if (EndsBeforeTheTradeBegan(taxYear)) return 0;
+    if (m_apportioningRequested && EndsBeforeTheTradeBegan(taxYear)) return 0;
     if (!TaxYearRequiresApportioning(taxYear)) return 1;
     const long firstDayOfAIA = FirstDayOf(kLastYearBeforeAIA + 1);
     if (periodStart >= firstDayOfAIA || periodEnd <= firstDayOfAIA) return 0;

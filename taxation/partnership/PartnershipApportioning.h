@@ -40,14 +40,15 @@ public:
     bool TaxYearRequiresApportioning(long taxYear) const;
 
     /// The tax year's days over those of the period that runs through it; 1 when there is nothing to
-    /// apportion, and 0 in a tax year that ends before the business began, since nothing arises then. In the
+    /// apportion, and, where apportioning is asked for, 0 in a tax year that ends before the business began,
+    /// since nothing arises then. In the
     /// first year the days run from commencement to `countEnd`, by default 5 April, and the period's to
     /// `periodEnd`, by default its stored end.
     double ApportioningRatio(long taxYear, long countEnd, long periodEnd) const;
 
-    /// The ratio for the annual investment allowance: 0 in a tax year that ends before the business began, and 1
-    /// in another that needs no apportioning; else, for a period that straddles its start on 6 April 2008, a share
-    /// between 0 and 1, and 0 for any other period.
+    /// The ratio for the annual investment allowance: where apportioning is asked for, 0 in a tax year that ends
+    /// before the business began; 1 in a tax year that needs no apportioning; else, for a period that straddles its
+    /// start on 6 April 2008, a share between 0 and 1, and 0 for any other period.
     double ApportioningRatioAIA(long periodStart, long periodEnd, long taxYear) const;
 
     /// Each amount becomes whole pounds, even at a ratio of 1. Totals are added up again from the scaled
