@@ -28,9 +28,11 @@ protected:
     }
 
     /// The columns of the one line in the table, from the sequence on.
+    /// The columns after the key, without the identity of its line.
     std::string StoredLine(const std::string& table) {
         const std::string key = Sql("SELECT BusinessNumber, AccountPeriod, CTAPNumber, RecordType FROM " + table);
-        return Sql("SELECT * FROM " + table).substr(key.size() + 1);
+        const std::string row = Sql("SELECT * FROM " + table).substr(key.size() + 1);
+        return row.substr(0, row.rfind('|'));
     }
 
     std::string StoredNames() { return Sql("SELECT Sequence, CT600_A_Loan_Participant_Name FROM " + kParticipants); }

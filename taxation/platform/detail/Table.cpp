@@ -80,23 +80,13 @@ void BindKey(Statement& statement, const RecordKey& key) {
     }
 }
 
-// (1, 2, "A")
-std::string KeyText(const RecordKey& key) {
-    std::string text;
-    for (const ColumnValue& value : key) {
-        text += text.empty() ? "(" : ", ";
-        if (const auto* number = std::get_if<std::int64_t>(&value)) {
-            text += std::to_string(*number);
-        } else if (const auto* word = std::get_if<std::string>(&value)) {
-            text += '"' + *word + '"';
-        }
-    }
-    return text + ')';
-}
-
 std::string Quoted(const std::string& name) {
     return '"' + name + '"';
 }
+
+// Beside a record's own columns: the identity of the line that it belongs to, which programs that know
+// nothing of it may ignore. Its default is the identity of a record that was never stored as a new line.
+const Column kLineColumn{"LineIdentity", "INTEGER NOT NULL DEFAULT 0"};
 
 std::string NameOf(const Column& column) {
     return Quoted(column.name);
@@ -144,6 +134,20 @@ void SortByKey(Records& records) {
 
 }  // namespace
 
+// (1, 2, "A")
+std::string KeyText(const RecordKey& key) {
+    std::string text;
+    for (const ColumnValue& value : key) {
+        text += text.empty() ? "(" : ", ";
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            text += std::to_string(*number);
+        } else if (const auto* word = std::get_if<std::string>(&value)) {
+            text += '"' + *word + '"';
+        }
+    }
+    return text + ')';
+}
+
 std::vector<const RecordClass*>& RecordClasses() {
     static std::vector<const RecordClass*> classes;
     return classes;
@@ -190,7 +194,8 @@ Table::Table(Connection& connection, const RecordClass& recordClass)
         m_fixedTypeKeyColumn =
             static_cast<std::size_t>(std::ranges::find(m_key, m_fixedTypeColumn, &Column::name) - m_key.begin());
     }
-    m_select = "SELECT " + Join(Concatenated(m_key, m_columns), NameOf) + " FROM " + Quoted(m_name);
+    m_select = "SELECT " + Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), NameOf) + " FROM " +
+               Quoted(m_name);
 }
 
 std::string Table::MissingSchema() {
@@ -200,37 +205,39 @@ std::string Table::MissingSchema() {
     while (columns.Step()) present.emplace(columns.Bytes(0));
 
     if (present.empty()) {
-        return "CREATE TABLE " + Quoted(m_name) + " (" + Join(Concatenated(m_key, m_columns), DefinitionOf) +
-               ", PRIMARY KEY (" + Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
+        return "CREATE TABLE " + Quoted(m_name) + " (" +
+               Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), DefinitionOf) + ", PRIMARY KEY (" +
+               Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
     }
     std::string sql;
-    for (const Column& column : m_columns) {
+    for (const Column& column : Concatenated(m_columns, {kLineColumn})) {
         if (present.contains(column.name)) continue;
         sql += "ALTER TABLE " + Quoted(m_name) + " ADD COLUMN " + DefinitionOf(column) + ';';
     }
     return sql;
 }
 
-bool Table::Read(const RecordKey& key, CDOVUBaseDAO& record) {
-    if (m_columns.empty()) return Contains(key);
+std::optional<LineIdentity> Table::Read(const RecordKey& key, CDOVUBaseDAO& record) {
     if (!m_read) {
-        m_read = m_connection.Prepare("SELECT " + Join(m_columns, NameOf) + " FROM " + Quoted(m_name) + WhereKey());
+        m_read = m_connection.Prepare("SELECT " + Join(Concatenated(m_columns, {kLineColumn}), NameOf) + " FROM " +
+                                      Quoted(m_name) + WhereKey());
     }
     Statement row = m_connection.Run(m_read);
     BindKey(row, key);
-    if (!row.Step()) return false;
+    if (!row.Step()) return std::nullopt;
     RowReader reader(row);
     record.VisitColumns(reader);
-    return true;
+    return row.Integer(static_cast<int>(m_columns.size()));
 }
 
-bool Table::Contains(const RecordKey& key) {
-    Statement row = m_connection.Run("SELECT 1 FROM " + Quoted(m_name) + WhereKey());
+std::optional<LineIdentity> Table::LineAt(const RecordKey& key) {
+    Statement row = m_connection.Run("SELECT " + NameOf(kLineColumn) + " FROM " + Quoted(m_name) + WhereKey());
     BindKey(row, key);
-    return row.Step();
+    if (!row.Step()) return std::nullopt;
+    return row.Integer(0);
 }
 
-void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
+void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed, LineIdentity line) {
     RefuseAmountsThatAreNotFinite(record);
     sqlite3_stmt*& prepared = changed ? m_partialWrites[*changed] : m_write;
     if (!prepared) prepared = m_connection.Prepare(WriteSql(changed ? *changed : ColumnSet::All(m_columns.size())));
@@ -238,33 +245,40 @@ void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
     Binder binder(write);
     record.VisitKey(binder);
     record.VisitColumns(binder);
+    write.BindInteger(line);
     write.Step();
 }
 
-bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed) {
+bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line) {
     RefuseAmountsThatAreNotFinite(record);
-    sqlite3_stmt*& prepared = m_columnUpdates[changed];
+    const bool ofLine = line != kAnyLine;
+    sqlite3_stmt*& prepared = (ofLine ? m_lineUpdates : m_columnUpdates)[changed];
     if (!prepared) {
         std::vector<Column> assigned;
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
             if (changed[i]) assigned.push_back(m_columns[i]);
         }
         const auto assignment = [](const Column& column) { return NameOf(column) + " = ?"; };
-        prepared = m_connection.Prepare("UPDATE " + Quoted(m_name) + " SET " + Join(assigned, assignment) + WhereKey());
+        prepared = m_connection.Prepare("UPDATE " + Quoted(m_name) + " SET " + Join(assigned, assignment) + WhereKey() +
+                                        (ofLine ? " AND " + NameOf(kLineColumn) + " = ?" : ""));
     }
     {
         Statement update = m_connection.Run(prepared);
         Binder columns(update, &changed), key(update);
         record.VisitColumns(columns);
         record.VisitKey(key);
+        if (ofLine) update.BindInteger(line);
         update.Step();
     }
     return m_connection.Changes() > 0;
 }
 
-void Table::Delete(const RecordKey& key) {
-    Statement remove = m_connection.Run("DELETE FROM " + Quoted(m_name) + WhereKey());
+void Table::Delete(const RecordKey& key, LineIdentity line) {
+    const bool ofLine = line != kAnyLine;
+    Statement remove = m_connection.Run("DELETE FROM " + Quoted(m_name) + WhereKey() +
+                                        (ofLine ? " AND " + NameOf(kLineColumn) + " = ?" : ""));
     BindKey(remove, key);
+    if (ofLine) remove.BindInteger(line);
     remove.Step();
 }
 
@@ -281,7 +295,7 @@ void Table::Find(const Search& search, Records& found) {
         RowReader reader(rows);
         record->VisitKey(reader);
         record->VisitColumns(reader);
-        record->MarkAsRead();
+        record->MarkAsFound(rows.Integer(static_cast<int>(m_key.size() + m_columns.size())));
         found.push_back(std::move(record));
     }
 }
@@ -328,7 +342,7 @@ std::string Table::WhereKey() const {
 // An upsert rather than a replace, so that the columns that are not written, and those added by a newer
 // version, keep their values.
 std::string Table::WriteSql(const ColumnSet& changed) const {
-    const std::vector<Column> all = Concatenated(m_key, m_columns);
+    const std::vector<Column> all = Concatenated(Concatenated(m_key, m_columns), {kLineColumn});
     std::vector<Column> assigned;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         if (changed[i]) assigned.push_back(m_columns[i]);
