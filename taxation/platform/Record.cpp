@@ -208,6 +208,10 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
             const std::optional<LineIdentity> held = table.LineAt(place.key);
             if (held && known.line != kAnyLine && *held != known.line) RefuseRemoved(Named(what, *this, place.key));
             if (held) return true;  // Unchanged, in a line that is still stored.
+            if (known.line > kUnnumberedLine && table.HasHead() && table.HeadLine(*this) != known.line) {
+                throw StorageError(Named(what, *this, place.key) +
+                                   " belongs to a line that was removed by another host");
+            }
             // Another writer removed it, and its number is free: it comes back whole, and the later save wins.
             table.Write(*this, nullptr, StoredAs(known.line));
             NoteThatLineCameBack();

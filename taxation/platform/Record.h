@@ -105,6 +105,16 @@ public:
     /// The key column in which this class fixes its record type; null when it fixes none.
     virtual const char* FixedTypeColumn() const { return nullptr; }
 
+    /// Of a record that belongs to the line of a record of another class, as an asset's record for a period
+    /// belongs to the asset: that class, and for each of its columns that find the line, the column of this
+    /// record that holds the value. Such a record takes the line's identity when it is first stored, and a save
+    /// writes it back after another writer removed it only while its line is still the one it was read in.
+    struct LineHead {
+        const RecordClass* head = nullptr;
+        std::vector<std::pair<const char*, const char*>> columns;  ///< (the head's column, this record's column)
+    };
+    virtual LineHead HeadOfLine() const { return {}; }
+
     /// Notes that the record now mirrors the stored one with its present key, as a query's results do.
     void MarkAsRead();
 

@@ -196,6 +196,28 @@ Table::Table(Connection& connection, const RecordClass& recordClass)
     }
     m_select = "SELECT " + Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), NameOf) + " FROM " +
                Quoted(m_name);
+
+    const CDOVUBaseDAO::LineHead head = record->HeadOfLine();
+    if (head.head) {
+        const std::vector<Column> all = Concatenated(m_key, m_columns);
+        const std::string headTable = Quoted(TableName(head.head->className));
+        std::string alone, ofWrite, indexed;
+        for (const auto& [headColumn, ownColumn] : head.columns) {
+            const std::size_t place =
+                static_cast<std::size_t>(std::ranges::find(all, ownColumn, &Column::name) - all.begin());
+            m_headPlaces.push_back(place);
+            const std::string column = Quoted(headColumn);
+            alone += (alone.empty() ? "" : " AND ") + column + " = ?";
+            ofWrite += (ofWrite.empty() ? "" : " AND ") + column + " = ?" + std::to_string(place + 1);
+            indexed += (indexed.empty() ? "" : ", ") + column;
+        }
+        const std::string select = "SELECT " + NameOf(kLineColumn) + " FROM " + headTable + " WHERE ";
+        m_headLine = select + alone;
+        m_headLineOfWrite = select + ofWrite;
+        m_headIndexName = TableName(head.head->className) + "_Lines";
+        m_headIndex =
+            "CREATE INDEX IF NOT EXISTS " + Quoted(m_headIndexName) + " ON " + headTable + " (" + indexed + ");";
+    }
 }
 
 std::string Table::MissingSchema() {
@@ -213,6 +235,11 @@ std::string Table::MissingSchema() {
     for (const Column& column : Concatenated(m_columns, {kLineColumn})) {
         if (present.contains(column.name)) continue;
         sql += "ALTER TABLE " + Quoted(m_name) + " ADD COLUMN " + DefinitionOf(column) + ';';
+    }
+    if (HasHead()) {
+        Statement index = m_connection.Run("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+        index.BindText(m_headIndexName);
+        if (!index.Step()) sql += m_headIndex;
     }
     return sql;
 }
@@ -233,6 +260,29 @@ std::optional<LineIdentity> Table::Read(const RecordKey& key, CDOVUBaseDAO& reco
 std::optional<LineIdentity> Table::LineAt(const RecordKey& key) {
     Statement row = m_connection.Run("SELECT " + NameOf(kLineColumn) + " FROM " + Quoted(m_name) + WhereKey());
     BindKey(row, key);
+    if (!row.Step()) return std::nullopt;
+    return row.Integer(0);
+}
+
+std::optional<LineIdentity> Table::HeadLine(CDOVUBaseDAO& record) {
+    std::vector<ColumnValue> values;
+    EachColumn collect([&values](ColumnName, const auto& value) { values.emplace_back(value); });
+    record.VisitKey(collect);
+    record.VisitColumns(collect);
+    Statement row = m_connection.Run(m_headLine);
+    for (const std::size_t place : m_headPlaces) {
+        std::visit(
+            [&row]<class Value>(const Value& value) {
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    row.BindText(value);
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    row.BindReal(value);
+                } else {
+                    row.BindInteger(value);
+                }
+            },
+            values[place]);
+    }
     if (!row.Step()) return std::nullopt;
     return row.Integer(0);
 }
@@ -348,8 +398,11 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
         if (changed[i]) assigned.push_back(m_columns[i]);
     }
     const auto assignment = [](const Column& column) { return NameOf(column) + " = excluded." + NameOf(column); };
-    return "INSERT INTO " + Quoted(m_name) + " (" + Join(all, NameOf) + ") VALUES (" + Join(all, Parameter) +
-           ") ON CONFLICT DO " + (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
+    // A new record of a line whose head is stored takes the head's identity, unless it is given one.
+    const std::string values = Join(Concatenated(m_key, m_columns), Parameter) + ", " +
+                               (HasHead() ? "COALESCE(NULLIF(?, 0), (" + m_headLineOfWrite + "), 0)" : "?");
+    return "INSERT INTO " + Quoted(m_name) + " (" + Join(all, NameOf) + ") VALUES (" + values + ") ON CONFLICT DO " +
+           (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
 }
 
 // No return holds an amount without end, nor one that is no number; SQLite would store the one and

@@ -55,6 +55,10 @@ public:
     /// ones that `changed` marks. A new record takes the identity `line`; a stored one keeps its own. An
     /// amount that is not finite is refused, as a storage fault.
     void Write(CDOVUBaseDAO& record, const ColumnSet* changed = nullptr, LineIdentity line = kUnnumberedLine);
+    /// Whether the records belong to the line of a record of another class.
+    bool HasHead() const { return !m_headPlaces.empty(); }
+    /// The identity of the line that the record belongs to, as its head is stored now; none when there is no head.
+    std::optional<LineIdentity> HeadLine(CDOVUBaseDAO& record);
     /// Writes the columns that `changed` marks, at least one, into the stored record of the line `line` (of
     /// whatever line, when it is `kAnyLine`); false when there is none.
     bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line);
@@ -87,6 +91,14 @@ private:
     const char* m_fixedTypeColumn = nullptr;
     std::size_t m_fixedTypeKeyColumn = 0;
     std::string m_select;
+    // Of a record whose line is that of a record of another class: where, among the key and the columns, the
+    // values lie that find the head, the SQL that finds the head's identity from those places, and the index of
+    // the head's table that makes that a lookup.
+    std::vector<std::size_t> m_headPlaces;
+    std::string m_headLine;
+    std::string m_headLineOfWrite;
+    std::string m_headIndexName;
+    std::string m_headIndex;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
     // By the columns that they write. Hashed: a save looks one up for each record that it writes.
