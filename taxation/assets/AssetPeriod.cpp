@@ -374,12 +374,22 @@ bool CAssetPeriod::SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex
         query.SetChartName(m_chart);
         query.SetGroup(m_groupNo);
         query.SetAsset_recno(m_assetNo);
+        bool found = false;
         // After the first failure the save is lost whole, and what follows would be false as well.
-        return std::ranges::all_of(CFixedAssetBaseDAO::kAssociatedTypes, [&](short type) {
+        const bool moved = std::ranges::all_of(CFixedAssetBaseDAO::kAssociatedTypes, [&](short type) {
             query.SetRecord_type(type);
             query.ExecuteQuery();
-            return std::ranges::all_of(query.ResultsOf<CFixedAssetBaseDAO>(), move);
+            const auto records = query.ResultsOf<CFixedAssetBaseDAO>();
+            found = found || !records.empty();
+            return std::ranges::all_of(records, move);
         });
+        // A move is true only of records that it moved: another host may have moved them since this was read.
+        if (!found) {
+            throw StorageError("the records of asset " + std::to_string(m_groupNo) + '/' + std::to_string(m_assetNo) +
+                               " of client " + ClientText(m_client) +
+                               " are not moved: none is stored under that number; read the asset periods again");
+        }
+        return moved;
     });
 }
 

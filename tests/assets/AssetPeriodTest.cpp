@@ -406,6 +406,27 @@ TEST_F(AssetPeriodTest, MovesTheRecordsThatGoWithTheAssetTogether) {
     EXPECT_EQ(KeysOf(*Register(true)), "523/1");
 }
 
+const ProcessWork<AssetPeriodTest> kMoveTheRecordsToCar2([](AssetPeriodTest& test) {
+    test.Sql("UPDATE FixedAssetBase SET \"Group\" = 525, Asset_recno = 2");
+    return true;
+});
+
+TEST_F(AssetPeriodTest, AMoveOfRecordsThatAnotherHostHasMovedIsFalse) {
+    const auto record = Sold(0, 0);
+    CFixedAssetBaseDAO associated;
+    associated.SetBus_recno(client.InternalId());
+    associated.SetRecord_type(1);
+    associated.SetChartName(kChart);
+    associated.SetGroup(kPlant);
+    associated.SetAsset_recno(1);
+    ASSERT_TRUE(associated.Update());
+    InAnotherProcess(kMoveTheRecordsToCar2);
+
+    EXPECT_FALSE(record->SetAssociatedVOKFKeys(3));
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::Field(&ErrorReport::message, testing::HasSubstr("not moved"))));
+    EXPECT_EQ(Sql("SELECT \"Group\", Asset_recno, Policy_index FROM FixedAssetBase"), "525|2|0");
+}
+
 TEST_F(AssetPeriodTest, RecordsMoveWholeOrNotAtAll) {
     const auto record = Sold(0, 0);
     for (const auto& [asset, type] : {std::pair(1, 1), std::pair(1, 7), std::pair(2, 7)}) {

@@ -34,6 +34,35 @@ TEST_F(TradingLossesTest, RoundTripsInEveryCTAP) {
     EXPECT_FALSE(Broker::GetCorporationTradingLosses(kClient, kPeriod, CTAP_FIRST, 0)->IsPopulated());
 }
 
+const ProcessWork<TradingLossesTest, double> kBringForward([](TradingLossesTest&, double loss) {
+    const auto losses = Read();
+    losses->SetBroughtForward(loss);
+    return losses->EnsurePersisted();
+});
+
+// Two hosts read the CTAP while nothing is stored, and one brings forward a loss of 111: the other's saves,
+// with no edits or with only a surrender to the group, leave it.
+TEST_F(TradingLossesTest, ASaveOfAnEmptyPageKeepsTheLossThatAnotherHostBroughtForward) {
+    const auto unedited = Read();
+    const auto surrendering = Read();
+    ASSERT_FALSE(unedited->IsPopulated());
+    InAnotherProcess(kBringForward, 111.0);
+
+    EXPECT_TRUE(unedited->EnsurePersisted());
+    surrendering->SetLessBfwdSurrenderedToGroup(11);
+    EXPECT_TRUE(surrendering->EnsurePersisted());
+    Restart();
+    EXPECT_EQ(Read()->GetBroughtForward(), 111);
+    EXPECT_EQ(Read()->GetLessBfwdSurrenderedToGroup(), 11);
+
+    // Emptied by the host that stored it, the record goes.
+    const auto stored = Read();
+    stored->SetBroughtForward(0);
+    stored->SetLessBfwdSurrenderedToGroup(0);
+    ASSERT_TRUE(stored->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT count(*) FROM BusinessTaxAP_bus_tax_ctap1"), "0");
+}
+
 TEST_F(TradingLossesTest, TheLossesAndThePeriodRecordKeepEachOthersColumns) {
     for (const CTAPNo ctap : {CTAP_FIRST, CTAP_SECOND}) {
         const auto losses = Read(ctap);

@@ -87,7 +87,8 @@ namespace Dovu.Tests
             Sql(new[] { hidden ? $"ALTER TABLE {table} RENAME TO hidden_{table}"
                                : $"ALTER TABLE hidden_{table} RENAME TO {table}" });
 
-        private static void Sql(IEnumerable<string> statements) =>
+        /// <summary>Has another process run the statements on the store, as another host's own writes.</summary>
+        protected static void Sql(IEnumerable<string> statements) =>
             Run(Path.Combine(Path.GetDirectoryName(Program), "store_sql"),
                 string.Join(" ", from statement in statements select $"\"{statement}\""), out string errors);
 
