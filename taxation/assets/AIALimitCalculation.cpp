@@ -55,23 +55,29 @@ counted_ptr<CRateChangeCollection> CAIALimitCalculation::Changes(int companyType
     return Broker::GetRateChangeCollection(Law()->GetAIARateChangeType(companyType, m_remove2019RateChange));
 }
 
+// A change on the period's last day starts a sub-period of that one day.
 std::vector<qdt_DATE_VALUE> CAIALimitCalculation::SplitDates(int companyType, const qdt_DATE_VALUE& start,
                                                              const qdt_DATE_VALUE& end) const {
-    std::set dates{start, end};
+    const qdt_DATE_VALUE after = end + 1;
+    std::set dates{start, after};
     const auto changes = Changes(companyType);
+    bool changeInside = false;
     for (const auto& change : *changes) {
-        if (IsWithin(change->GetDate(), start, end)) dates.insert(change->GetDate());
+        const qdt_DATE_VALUE date = change->GetDate();
+        if (!IsWithin(date, start, end)) continue;
+        dates.insert(date);
+        changeInside = changeInside || (start < date && date < end);
     }
     // Only a period with a change inside it is also split where the business's year begins.
-    if (dates.size() > 2) {
+    if (changeInside) {
         for (const int year : {start.year(), start.year() + 1}) {
             const qdt_DATE_VALUE yearStart =
                 companyType == CompanyType::LimitedCompany ? FinancialYearStart(year) : TaxYearStart(year);
-            if (IsWithin(yearStart, start, end)) dates.insert(yearStart);
+            if (start <= yearStart && yearStart < end) dates.insert(yearStart);
         }
     }
-    if (Anniversary(start) <= end) dates.insert(Anniversary(start));
-    if (dates.size() == 1) return {start, end};
+    if (Anniversary(start) < end) dates.insert(Anniversary(start));
+    if (dates.size() == 1) return {start, after};
     return {dates.begin(), dates.end()};
 }
 
@@ -94,7 +100,7 @@ double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& 
         if (first < from) continue;
         const double limit = YearlyLimit(*changes, first, next);
         yearlyLimits.insert(limit);
-        total += GetApportionedAIALimit(DaysFromTo(first, next == end ? end : next - 1),
+        total += GetApportionedAIALimit(DaysFromTo(first, next - 1),
                                         DaysInYearFrom(first < Anniversary(start) ? start : first), limit);
     }
     // Rounding each line up must not lift a year above its limit.
@@ -144,10 +150,15 @@ double CAIALimitCalculation::StraddledLimit(int companyType, const qdt_DATE_VALU
     return nqdoubcmp(before, after) == 0 ? std::min(total, before) : total;
 }
 
+// What is bought before a fall that a rise follows gets no more than the period would have had without the rise
+// (FA 2013 Sch 1 para 2(2)): the limit across the fall alone.
 double CAIALimitCalculation::GetAIALimitFY1(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                             double periodLimit) {
-    if (DoesPeriodStraddleAnAIALimitIncreaseChangeDate(companyType, start, end))
+    if (DoesPeriodStraddleAnAIALimitIncreaseChangeDate(companyType, start, end)) {
+        const auto first = FirstChange(companyType, start, end);
+        if (first && first->GetAfter() < first->GetBefore()) return GetAIALimit(companyType, first, start, end);
         return FY1LimitOfIncrease(companyType, start, end);
+    }
     return DoesPeriodStraddle1stJan2016AIALimitChangeDate(start, end) ? periodLimit
                                                                       : GetAIALimit(companyType, start, start, end);
 }
@@ -193,14 +204,26 @@ double CAIALimitCalculation::GetAIALimitFY3(int companyType, const qdt_DATE_VALU
 double CAIALimitCalculation::GetAIALimitFY1(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                             double periodLimit, double claimed) {
     const double limit = GetAIALimitFY1(companyType, start, end, periodLimit);
-    return DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end) ? limit - claimed : limit;
+    if (!DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end)) return limit;
+    return std::min(limit, LimitBeforeTheSecondChange(companyType, start, end, periodLimit) - claimed);
 }
 
 double CAIALimitCalculation::GetAIALimitFY2(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                             double periodLimit, double claimed) {
     const double limit = GetAIALimitFY2(companyType, start, end, periodLimit);
     if (!DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end)) return limit;
-    return std::min(limit, GetAIALimitFY1(companyType, start, end, periodLimit, claimed));
+    return std::min(limit, LimitBeforeTheSecondChange(companyType, start, end, periodLimit) - claimed);
+}
+
+// Where the first of two changes is a fall, what is bought before the rise that follows shares the limit of FY1,
+// as if the rise had not been made (FA 2013 Sch 1 para 2(2)). Where both are rises, only FY1 is held to the
+// first limit (FA 2013 s7); FY1 and FY2 share the limit of FY2, as if the second rise had not been made
+// (FA 2014 Sch 2).
+double CAIALimitCalculation::LimitBeforeTheSecondChange(int companyType, const qdt_DATE_VALUE& start,
+                                                        const qdt_DATE_VALUE& end, double periodLimit) {
+    const auto first = FirstChange(companyType, start, end);
+    return first && first->GetAfter() > first->GetBefore() ? GetAIALimitFY2(companyType, start, end, periodLimit)
+                                                           : GetAIALimitFY1(companyType, start, end, periodLimit);
 }
 
 std::optional<CAIALimitCalculation::LimitPeriod> CAIALimitCalculation::LimitPeriodOf(const qdt_DATE_VALUE& purchased,
@@ -274,9 +297,14 @@ qdt_DATE_VALUE CAIALimitCalculation::GetFY1EndDate(int companyType, const qdt_DA
     return next.is_empty() ? end : next - 1;
 }
 
+counted_ptr<CRateChange> CAIALimitCalculation::FirstChange(int companyType, const qdt_DATE_VALUE& start,
+                                                           const qdt_DATE_VALUE& end) const {
+    return Changes(companyType)->GetRateChanges(start, end + 1)->GetFirstRateChange();
+}
+
 qdt_DATE_VALUE CAIALimitCalculation::GetFY2StartDate(int companyType, const qdt_DATE_VALUE& start,
                                                      const qdt_DATE_VALUE& end) const {
-    return DateOf(Changes(companyType)->GetRateChanges(start, end)->GetFirstRateChange());
+    return DateOf(FirstChange(companyType, start, end));
 }
 
 qdt_DATE_VALUE CAIALimitCalculation::GetFY2EndDate(int companyType, const qdt_DATE_VALUE& start,

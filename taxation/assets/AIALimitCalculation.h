@@ -78,7 +78,8 @@ public:
     /// The whole period's limit by the law, whatever `periodLimit` is.
     double GetAIALimitFY3(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, double periodLimit);
 
-    /// Across two changes, FY1 and FY2 share FY1's limit: `claimed` is what the other one has had of it.
+    /// Across two changes, FY1 and FY2 share one limit: FY1's after a fall, FY2's after a rise. `claimed` is
+    /// what the other one has had of it.
     double GetAIALimitFY1(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, double periodLimit,
                           double claimed);
     double GetAIALimitFY2(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, double periodLimit,
@@ -102,9 +103,8 @@ public:
     bool HasAIALimitBeenExceeded(counted_ptr<CAIADetails> first, counted_ptr<CAIADetails> second, double amount,
                                  double ownClaim) const;
 
-    // The limit periods. One that the period does not have has an empty start. A first change on the very
-    // last day starts no FY2. A second change on it starts FY3 on that day, unless the period is no longer
-    // than a year, in which FY2 runs to the end.
+    // The limit periods. One that the period does not have has an empty start. A change on the very last
+    // day starts FY2, or as the second change FY3, on that day.
 
     qdt_DATE_VALUE GetFY1StartDate(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     qdt_DATE_VALUE GetFY1EndDate(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
@@ -143,14 +143,19 @@ private:
     CAIALimitCalculation() = default;
 
     counted_ptr<CRateChangeCollection> Changes(int companyType) const;
+    /// The first change from the day after the start to the end.
+    counted_ptr<CRateChange> FirstChange(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
 
-    /// The first day of each sub-period, and then the period's last day.
+    /// The first day of each sub-period, and then the day after the period.
     std::vector<qdt_DATE_VALUE> SplitDates(int companyType, const qdt_DATE_VALUE& start,
                                            const qdt_DATE_VALUE& end) const;
 
     double StraddledLimit(int companyType, const qdt_DATE_VALUE& change, const qdt_DATE_VALUE& start,
                           const qdt_DATE_VALUE& end, double before, double after);
     double FY1LimitOfIncrease(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end);
+    /// What FY1 and FY2 share across two changes.
+    double LimitBeforeTheSecondChange(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
+                                      double periodLimit);
     std::optional<LimitPeriod> LimitPeriodOf(const qdt_DATE_VALUE& purchased, int companyType,
                                              const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                              double periodLimit) const;

@@ -120,7 +120,7 @@ bool CAsset::Write(const std::string& chart) {
         record.Read();  // For the trade and the freeport location, which keep their stored values.
         StoreFields(record);
         StoreAccounts(record);
-        return record.Update();
+        return record.UpdateLine([this] { return Name(); });
     }
 
     if (m_AssetNo < 1) throw StorageError(Name() + " has no number, so it is not stored");

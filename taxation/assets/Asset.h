@@ -164,7 +164,7 @@ public:
     // Cars by their CO2. "10%" and "20%" stand for the special and the general rate. As in `CCO2Limits`,
     // only a figure above the upper limit is over it: a car at the limit has the general rate.
 
-    /// For a car bought in the financial years 2009 to 2012.
+    /// For a car bought under the first CO2 rules of the business's tax: from April 2009 to April 2013.
     bool GetIsAssetAllowanceAt10Percent() const;
     /// For a car that is in no pool.
     bool GetForceAssetAllowanceAt10Percent() const;

@@ -168,6 +168,14 @@ double CAssetPeriod::Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& e
     return AssetIs(&CAsset::IsSuperDeductionAsset) ? Law()->GetSuperDeductionRate(start, end) / 100 : 1;
 }
 
+// A disposal value counts for no more than the expenditure that qualified (CAA 2001 s62), so that the charge on
+// a full-expensing asset sold at a profit gives back only what the allowance gave.
+double CAssetPeriod::DisposalValue() const {
+    const auto asset = GetAsset();
+    const bool fullExpensing = asset && (asset->IsFullExpensingFYA100Asset() || asset->IsFullExpensingFYA50Asset());
+    return fullExpensing ? LimitedToCost(m_Disp, asset->GetPrice()) : m_Disp;
+}
+
 // The disposal of super-deduction plant is charged on its own, never set against a balance, so it gives no
 // balancing allowance: the charge is the disposal value, up to the cost, times the factor of the chargeable
 // period in which the disposal falls (FA 2021 s12). What the claim left to bring forward, after 130% of the
@@ -179,10 +187,12 @@ std::optional<double> CAssetPeriod::SuperDeductionCharge(const qdt_DATE_VALUE& s
     return LimitedToCost(m_Disp, asset->GetPrice()) * Law()->GetSuperDeductionRate(start, end) / 100;
 }
 
+// Expenditure that the AIA met adds nothing to the pool (CAA 2001 s58(4A)), as it adds nothing to what a
+// later CTAP brings forward.
 double CAssetPeriod::CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const {
     if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
     const double uplift = Uplift(start, end);
-    return m_Wda + m_Disp * uplift - m_Wdv_bf - m_Add_value * uplift;
+    return m_Wda + DisposalValue() * uplift - m_Wdv_bf - (m_Add_value * uplift - m_Aia);
 }
 
 double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
@@ -193,14 +203,34 @@ double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
         if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
         uplift = Uplift(start, end);
     }
-    return GetWDAForCTAP(position) + m_Disp * uplift - GetWDVBFForCTAP(position) -
-           GetAdditionsForCTAP(position) * uplift;
+    return GetWDAForCTAP(position) + DisposalValue() * uplift - GetWDVBFForCTAP(position) -
+           (GetAdditionsForCTAP(position) * uplift - GetAiaForCTAP(position));
 }
 
+// The charge on super-deduction plant stands on its own, beside the super-deduction of the CTAP in which the
+// expenditure was incurred (FA 2021 s9), which a sale in that CTAP does not take away.
 double CAssetPeriod::Allowance(CTAPNo ctap) const {
-    if (!GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
+    const bool chargedOnItsOwn = AssetIs(&CAsset::IsSuperDeductionAsset);
+    if (chargedOnItsOwn || !GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
     const double balance = GetChargeOrAllowance(ctap);
-    return IsPositive(balance) ? 0 : std::abs(balance);
+    return IsPositive(balance) || PoolGoesOnAfter(ctap) ? 0 : std::abs(balance);
+}
+
+// A pool has a balancing allowance only in its final chargeable period (CAA 2001 s65(1), s55(2)): while another
+// asset of the pool is still owned at the end of the CTAP, the proceeds only come off the pool. An asset that
+// is not pooled is in a pool of its own.
+bool CAssetPeriod::PoolGoesOnAfter(CTAPNo ctap) const {
+    const auto asset = GetAsset();
+    const auto dates = GetCTAP(PositionOf(ctap));
+    const auto assets = GetRegister();
+    if (!asset || !dates || !assets || asset->GetPooled_flag() != kFlagSet) return false;
+    const qdt_DATE_VALUE end(dates->GetEndDate());
+    return std::ranges::any_of(*assets, [&](const counted_ptr<CAsset>& other) {
+        return other != asset && other->GetPooled_flag() == kFlagSet && other->GetCAexclude_flag() != kFlagSet &&
+               other->GetPool_type() == asset->GetPool_type() &&
+               other->GetMultipleTradeID() == asset->GetMultipleTradeID() && other->GetPurchase_date() <= end &&
+               (other->GetDisposal_date().is_empty() || other->GetDisposal_date() > end);
+    });
 }
 
 double CAssetPeriod::Charge(CTAPNo ctap) const {
@@ -344,12 +374,22 @@ bool CAssetPeriod::SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex
         query.SetChartName(m_chart);
         query.SetGroup(m_groupNo);
         query.SetAsset_recno(m_assetNo);
+        bool found = false;
         // After the first failure the save is lost whole, and what follows would be false as well.
-        return std::ranges::all_of(CFixedAssetBaseDAO::kAssociatedTypes, [&](short type) {
+        const bool moved = std::ranges::all_of(CFixedAssetBaseDAO::kAssociatedTypes, [&](short type) {
             query.SetRecord_type(type);
             query.ExecuteQuery();
-            return std::ranges::all_of(query.ResultsOf<CFixedAssetBaseDAO>(), move);
+            const auto records = query.ResultsOf<CFixedAssetBaseDAO>();
+            found = found || !records.empty();
+            return std::ranges::all_of(records, move);
         });
+        // A move is true only of records that it moved: another host may have moved them since this was read.
+        if (!found) {
+            throw StorageError("the records of asset " + std::to_string(m_groupNo) + '/' + std::to_string(m_assetNo) +
+                               " of client " + ClientText(m_client) +
+                               " are not moved: none is stored under that number; read the asset periods again");
+        }
+        return moved;
     });
 }
 

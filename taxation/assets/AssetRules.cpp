@@ -34,7 +34,8 @@ public:
     bool AreRegulated() const { return m_limits->IsRuleInForce(); }
     bool ReachLowerLimit() const { return Against(m_limits->GetLowerLimit()) >= 0; }
     bool ExceedLowerLimit() const { return Against(m_limits->GetLowerLimit()) > 0; }
-    bool ExceedUpperLimit() const { return Against(m_limits->GetUpperLimit()) > 0; }
+    /// Before the rules, a car's CO2 never took it out of the main pool.
+    bool ExceedUpperLimit() const { return AreRegulated() && Against(m_limits->GetUpperLimit()) > 0; }
 
 private:
     int Against(int limit) const { return m_limits->IsCO2ValueSet(m_co2) ? nqdoubcmp(m_co2, limit) : -1; }
@@ -93,7 +94,10 @@ bool CAsset::IsExpensiveCarWithRestrictedWDAPost2014(const qdt_DATE_VALUE& date,
 }
 
 bool CAsset::GetIsAssetAllowanceAt10Percent() const {
-    return GetWasAssetPurchasedInPeriod(LawDate(CO2RULECHANGE2009LTD), LawDate(CO2RULECHANGE2013LTD) - 1) &&
+    const DateId nextRules =
+        m_companyType == CompanyType::LimitedCompany ? CO2RULECHANGE2013LTD : CO2RULECHANGE2013TRADES;
+    return GetWasAssetPurchasedInPeriod(Law()->GetCO2MotorPoolsLegislationBegins(m_companyType),
+                                        LawDate(nextRules) - 1) &&
            IsHighEmissionCar(*this);
 }
 

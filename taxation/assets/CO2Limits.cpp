@@ -60,8 +60,9 @@ bool CCO2Limits::IsCO2ValueSet(double co2) const {
     return nqdoubcmp(co2, CBusinessTaxLegislationValues::GetNumber(CO2LOGICALMAXLIMIT)) <= 0;
 }
 
+// Cars were pooled by their CO2 only from April 2009 (FA 2009 Sch 11): before that no figure is above a limit.
 AssetTypeFlag CCO2Limits::GetAssetTypeFlag(int co2) const {
-    if (co2 > GetUpperLimit() || co2 < 0) return ASSET_TYPE_SPECIAL_RATE_POOL;
+    if ((IsRuleInForce() && co2 > GetUpperLimit()) || co2 < 0) return ASSET_TYPE_SPECIAL_RATE_POOL;
     return co2 <= GetLowerLimit() ? ASSET_TYPE_FYA100 : ASSET_TYPE_GENERAL_POOL;
 }
 

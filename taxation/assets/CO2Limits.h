@@ -32,7 +32,8 @@ public:
     /// Hosts store a figure above ten million for one that was never entered.
     bool IsCO2ValueSet(double co2) const;
 
-    /// A figure at a limit lies below it. A negative figure gives the special-rate pool.
+    /// A figure at a limit lies below it. A negative figure gives the special-rate pool; before the rules,
+    /// a positive one gives the general pool.
     AssetTypeFlag GetAssetTypeFlag(int co2) const;
 
     /// Where the car belongs if the choices put it elsewhere; `ASSET_TYPE_NONE` if they are right, or it is

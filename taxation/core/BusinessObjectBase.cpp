@@ -69,11 +69,19 @@ bool CBusinessObjectBase::ClearAndPopulate() {
 }
 
 bool CBusinessObjectBase::EnsurePersisted() {
-    const auto persist = [this] {
+    return WriteBehindBarrier([this] { return Persist(); });
+}
+
+bool CBusinessObjectBase::EnsureRemoved(const std::function<bool()>& remove) {
+    return WriteBehindBarrier(remove);
+}
+
+bool CBusinessObjectBase::WriteBehindBarrier(const std::function<bool()>& write) {
+    const auto persist = [&] {
         RefuseIfReadFaulted(m_readFaulted);
         RefuseIfOfAnotherPractice();
         const RecordImages::Scope noted(m_images);
-        return Persist();
+        return write();
     };
     // Nothing here touches the object after the save: an event sent on commit may have dropped it.
     return Save([&] { return BehindBarrier(kPersistLine, persist); });

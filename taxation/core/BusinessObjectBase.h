@@ -56,6 +56,10 @@ public:
     /// So is one read or made before the data directory last changed: its key belongs to another practice's client.
     bool EnsurePersisted();
 
+    /// Runs `remove`, which removes the object's records, as a save: a removal is a write, so it is refused,
+    /// reported and false where `EnsurePersisted` would be, as for an object read in another practice.
+    bool EnsureRemoved(const std::function<bool()>& remove);
+
     /// Makes the object belong to the practice of `source`, which it was made from: its key names a client of
     /// that practice, so it is refused after a change of data directory as `source` is.
     void TakePracticeOf(const CBusinessObjectBase& source) { m_practice = source.m_practice; }
@@ -84,6 +88,7 @@ protected:
 
 private:
     bool ClearAndPopulate();
+    bool WriteBehindBarrier(const std::function<bool()>& write);
 
     bool m_populated = false;
     bool m_readFaulted = false;

@@ -83,7 +83,8 @@ public:
 
     /// The ring-fence rate, the user's, or else the law's on the CTAP's first day; a fraction.
     double GetCalculatedTaxCreditPercentage() const;
-    /// The credit on subcontracted and subsidised work where there is any, else that on the expenditure.
+    /// The credit on subcontracted and subsidised work where there is any, else that on the expenditure; 0 in a
+    /// CTAP that ends before 1 April 2013, when the credit began.
     double GetCalculatedTaxCredit() const;
     /// The credit less notional corporation tax on it, plus the credit brought forward; or the user's override.
     double GetNetExpenditureCredit() const;

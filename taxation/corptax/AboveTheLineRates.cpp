@@ -126,12 +126,14 @@ bool CAboveTheLine::IsCreditEnteredAsOneAmount() const {
 }
 
 // An amount below 0 earns no credit: expenditure, in a CTAP that straddles no change as in one that does,
-// and either part of a credit entered as one amount.
+// and either part of a credit entered as one amount. Nor does a CTAP that ends before the credit began, for
+// expenditure from 1 April 2013.
 double CAboveTheLine::GetCalculatedTaxCredit() const {
+    const auto ctap = GetCTAP();
+    if (ctap && !Dates::DoesPeriodEndOnOrAfter(ABOVETHELINESTARTDATE, qdt_DATE_VALUE(ctap->GetEndDate()))) return 0;
     if (IsCreditEnteredAsOneAmount()) {
         return NotBelowZero(m_WorkSubcontractedByLargeCompany) + NotBelowZero(m_SubsidisedAndCappedWork);
     }
-    const auto ctap = GetCTAP();
     if (!ctap) return 0;
 
     const DateId change = StraddledChange(*ctap);
@@ -146,8 +148,10 @@ double CAboveTheLine::GetNetExpenditureCredit() const {
     if (m_NetExpenditureCreditOverrideFlag) return m_NetExpenditureCredit;
     if (!GetCTAP()) return 0;
 
-    const double charge = m_RingFenceTradeFlag ? GetRingFenceCharge() : GetMainRateCharge();
-    return NotBelowZero(nqround(GetCalculatedTaxCredit() - charge + m_BfwdExpenditureCredit, 2, kRoundNearest));
+    // Each charge is the credit at a rate of tax, so no credit asks for no rate.
+    const double credit = GetCalculatedTaxCredit();
+    const double charge = credit == 0 ? 0 : m_RingFenceTradeFlag ? GetRingFenceCharge() : GetMainRateCharge();
+    return NotBelowZero(nqround(credit - charge + m_BfwdExpenditureCredit, 2, kRoundNearest));
 }
 
 counted_ptr<CCorpTaxAccountPeriod> CAboveTheLine::GetCTAP() const {

@@ -1,31 +1,68 @@
+#include <taxation/client/MultipleTrades.h>
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpLossesCalculation.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/corptax/CorpTradingLosses.h>
 #include <taxation/corptax/Reconciliation.h>
-#include <taxation/legislation/LegislationDates.h>
+#include <taxation/legislation/BusinessTaxLegislation.h>
 #include <taxation/legislation/LegislationValues.h>
 #include <taxation/platform/Amounts.h>
 #include <taxation/platform/records/LossesRecords.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
-using Dates = CBusinessTaxLegislationDates;
 using Values = CBusinessTaxLegislationValues;
 
 constexpr double kShareOfProfitsAboveTheAllowance = 0.5;
 
-/// The most of the losses brought forward that may be set against a CTAP's trading profits. In a CTAP that
-/// begins on or after 1 April 2017 that is the company's deductions allowance, cut by days in a short CTAP,
-/// and half of the profits above it. A CTAP that the period does not have limits nothing.
-double MostThatMayBeSetAgainst(double profits, const counted_ptr<CCorpTaxAccountPeriod>& ctap) {
-    if (!ctap || qdt_DATE_VALUE(ctap->GetStartDate()) < Dates::GetDate(LOSSESREFORMS_2017_STARTDATE)) return profits;
-    const double allowance = Values::GetValue(LOSSESMAXDEDUCTIONALLOWANCE) * ctap->GetDaysInPeriod() /
-                             static_cast<double>(ctap->GatDaysInYear());
-    return profits <= allowance ? profits : allowance + (profits - allowance) * kShareOfProfitsAboveTheAllowance;
+/// The most of the losses brought forward that may be set against a CTAP's trading profits. From 1 April 2017
+/// that is the trade's share of the company's deductions allowance, cut by days in a short CTAP, and half of
+/// the profits above it. A CTAP that straddles 1 April 2017 counts as two, with its profits apportioned by days:
+/// the part before is not restricted, and the part from 1 April has the allowance of its own days. A CTAP that
+/// the period does not have limits nothing.
+double MostThatMayBeSetAgainst(double profits, double shareOfAllowance,
+                               const counted_ptr<CCorpTaxAccountPeriod>& ctap) {
+    if (!ctap) return profits;
+    const qdt_DATE_VALUE start(ctap->GetStartDate()), end(ctap->GetEndDate());
+    const auto law = Broker::GetBusinessTaxLegislation();
+    double before = 0, from = 0;
+    law->GetLossesLegislationCTAPFractions(law->GetLossesLegislationType(start, end), start, end, before, from);
+
+    const double profitsFrom = profits * from;
+    const double allowance = Values::GetValue(LOSSESMAXDEDUCTIONALLOWANCE) * shareOfAllowance *
+                             (ctap->GetDaysInPeriod() * from) / static_cast<double>(ctap->GatDaysInYear());
+    const double capped = profitsFrom <= allowance
+                              ? profitsFrom
+                              : allowance + (profitsFrom - allowance) * kShareOfProfitsAboveTheAllowance;
+    return profits * before + capped;
+}
+
+/// The CTAP's business-tax period record; null for a CTAP that no period has.
+std::unique_ptr<CBusinessTaxCTAPBaseDAO> PeriodRecordOf(CTAPNo ctap, long periodRecNo, long multipleTradeID) {
+    std::unique_ptr<CBusinessTaxCTAPBaseDAO> record;
+    switch (ctap) {
+        case CTAP_FIRST:
+            record = std::make_unique<CBusinessTaxAP_bus_tax_ctap1DAO>();
+            break;
+        case CTAP_SECOND:
+            record = std::make_unique<CBusinessTaxAP_bus_tax_ctap2DAO>();
+            break;
+        case CTAP_THIRD:
+            record = std::make_unique<CBusinessTaxAP_bus_tax_ctap3DAO>();
+            break;
+        case CTAP_FOURTH:
+            record = std::make_unique<CBusinessTaxAP_bus_tax_ctap4DAO>();
+            break;
+        default:
+            return record;
+    }
+    record->SetPeriod_recno(periodRecNo);
+    record->SetMultiple_trade_id(multipleTradeID);
+    return record;
 }
 
 }  // namespace
@@ -84,29 +121,29 @@ bool CCorpTradingLosses::Persist() {
 }
 
 bool CCorpTradingLosses::PopulatePeriodRecord() {
-    switch (GetCTAPNo()) {
-        case CTAP_FIRST:
-            return ReadFrom(CBusinessTaxAP_bus_tax_ctap1DAO());
-        case CTAP_SECOND:
-            return ReadFrom(CBusinessTaxAP_bus_tax_ctap2DAO());
-        case CTAP_THIRD:
-            return ReadFrom(CBusinessTaxAP_bus_tax_ctap3DAO());
-        case CTAP_FOURTH:
-            return ReadFrom(CBusinessTaxAP_bus_tax_ctap4DAO());
-        default:
-            return false;
-    }
+    const auto record = PeriodRecordOf(GetCTAPNo(), GetPeriodRecNo(), m_multipleTradeID);
+    if (!record || !record->Read()) return false;
+    LoadPeriodFields(*record);
+    const auto ctap = Broker::GetCorpTaxAccountPeriodCollection(GetClient(), GetPeriodRecNo())->GetCTAP(GetCTAPNo());
+    m_LessUtilizedAginstTradingIncome = NotBelowZero(
+        std::min(m_BroughtForward, MostThatMayBeSetAgainst(m_TradingProfitLoss, ShareOfDeductionsAllowance(), ctap)));
+    return true;
 }
 
-bool CCorpTradingLosses::ReadFrom(CBusinessTaxCTAPBaseDAO&& record) {
-    record.SetPeriod_recno(GetPeriodRecNo());
-    record.SetMultiple_trade_id(m_multipleTradeID);
-    if (!record.Read()) return false;
-    LoadPeriodFields(record);
-    const auto ctap = Broker::GetCorpTaxAccountPeriodCollection(GetClient(), GetPeriodRecNo())->GetCTAP(GetCTAPNo());
-    m_LessUtilizedAginstTradingIncome =
-        NotBelowZero(std::min(m_BroughtForward, MostThatMayBeSetAgainst(m_TradingProfitLoss, ctap)));
-    return true;
+// A company has one deductions allowance, and the cap holds for the losses set against the trading profits of all
+// its trades together. Shared in proportion to the profits, each trade's part of the cap is then its share of it,
+// and together they never pass it. A trade that made a loss has no profits to share in.
+double CCorpTradingLosses::ShareOfDeductionsAllowance() const {
+    const double profits = NotBelowZero(m_TradingProfitLoss);
+    if (m_multipleTradeID == 0 || !IsPositive(profits)) return 1;
+
+    double ofAllTrades = profits;
+    for (const auto& trade : *Broker::GetMultipleTradesCollection(GetClient())) {
+        if (trade->GetMultipleTradeId() == m_multipleTradeID) continue;
+        const auto record = PeriodRecordOf(GetCTAPNo(), GetPeriodRecNo(), trade->GetMultipleTradeId());
+        if (record->Read()) ofAllTrades += NotBelowZero(record->GetTrading_profit_loss());
+    }
+    return profits / ofAllTrades;
 }
 
 // Both records hold the loss used against total profits, and the return's figure wins.

@@ -25,8 +25,10 @@ bool CTradingLossesCTAPRecord::Write() {
     const FieldTable fields = GetFieldTable();
     return Save([&] {
         if (Find()) {
-            const bool holdsData = update_fac2(fields.data(), m_file->Handle()) > kEmptyRecordLength;
-            return m_file->Do(holdsData ? FileOperation::Update : FileOperation::Delete);
+            update_fac2(fields.data(), m_file->Handle());
+            // The update writes only what this page changed, so the record goes only if another host's
+            // losses are not in it either.
+            return m_file->Do(FileOperation::Update) && m_file->RemoveIfEmpty();
         }
         m_file->StartRecordWithKey();
         return insert_fac2(fields.data(), m_file->Handle()) > kEmptyRecordLength && m_file->Do(FileOperation::Insert);

@@ -37,8 +37,9 @@ class DOVU_API CTradingLossesCTAPRecord {
 public:
     CTradingLossesCTAPRecord(CTAPNo ctap, long periodRecNo, long multipleTradeID);
 
-    /// Stores the values and leaves the record's other columns alone. A record that would then hold nothing
-    /// is deleted. False when a write fails, and when there is neither a record nor anything to store.
+    /// Stores the values that changed since the page was read and leaves the record's other columns alone. A
+    /// record that then holds nothing, as it is stored, is deleted. False when a write fails, and when there is neither
+    /// a record nor anything to store.
     bool Write();
     /// False, with the values unchanged, when there is no record.
     bool Read();

@@ -59,10 +59,12 @@ public:
 
     static counted_ptr<CBusinessTaxLegislation> Create();
 
-    // First-year allowances (FYA)
+    // First-year allowances (FYA). Their dates are those of the tax that the business pays: only
+    // partnerships, LLPs and sole traders follow the tax year.
 
     /// The allowance on an asset in a period, in per cent: 0, 40, 50 or 100. An asset that is marked for
-    /// 100% gets it in any period. The unnamed flag has no effect.
+    /// 100% gets it in any period. The 40% of 2009/10 is for every size of business, but not for the
+    /// special-rate pool. The unnamed flag has no effect.
     double GetFYARate(counted_ptr<CAsset> asset, counted_ptr<CBrokerAccountPeriod> period, bool, int companyType,
                       BusinessSize size) const;
     double GetFYARate(const qdt_DATE_VALUE& purchased, char poolType, long group, char noFYAFlag, char fya100Flag,

@@ -75,12 +75,15 @@ constexpr Regime kIncomeTax{
     .zeroEmissionsCars = ZEROEMISSIONSCARS_2021_TTAX,
 };
 
+/// The dates of the car rules.
 const Regime& RegimeOf(long companyType) {
     return companyType == CompanyType::LimitedCompany ? kCorporationTax : kIncomeTax;
 }
 
-const Regime& AIARegimeOf(int companyType) {
-    return IsPartnershipOrSoleTrade(companyType) ? kIncomeTax : kCorporationTax;
+/// The dates of the tax that the business pays, which the AIA and the first-year allowances follow: a
+/// charitable or other company is within corporation tax.
+const Regime& TaxRegimeOf(long companyType) {
+    return IsPartnershipOrSoleTrade(static_cast<int>(companyType)) ? kIncomeTax : kCorporationTax;
 }
 
 bool IsSmallOrMedium(BusinessSize size) {
@@ -99,7 +102,11 @@ double Law::GetFYARate(const qdt_DATE_VALUE& purchased, char poolType, long grou
     if (!GetIsValidCompanyType(companyType)) return 0;
     if (fya100Flag == kFlagSet || IsAssetOfFYA100Type(additionalFlags)) return kFYA100;
 
-    const bool excluded = noFYAFlag == kFlagSet || size == BUSINESS_SIZE_LARGE || Group(group)->IsPatentAndLicences() ||
+    // The 40% of 2009 was for businesses of every size, which the rate of the date sees to, but not for
+    // special rate expenditure (FA 2009 s24(2)).
+    const bool specialRateIn2009 =
+        poolType == AssetPool::SpecialRate && TaxRegimeOf(companyType).fya40Of2009.Holds(purchased);
+    const bool excluded = noFYAFlag == kFlagSet || specialRateIn2009 || Group(group)->IsPatentAndLicences() ||
                           IsCar(companyType, purchased, poolType, group, additionalFlags);
     if (excluded || !IsDateInPeriod(purchased, start, end)) return 0;
     return GetFYARateForDate(size, purchased, companyType);
@@ -112,7 +119,7 @@ double Law::GetFYARate(long purchased, char poolType, long group, char noFYAFlag
 }
 
 double Law::GetFYARateForDate(BusinessSize size, const qdt_DATE_VALUE& purchased, long companyType) const {
-    const Regime& regime = RegimeOf(companyType);
+    const Regime& regime = TaxRegimeOf(companyType);
     if (regime.fya40Of2009.Holds(purchased)) return kFYA40;
     if (size == BUSINESS_SIZE_LARGE || purchased < kFYA50Of1997.First() || purchased > regime.smallFYA50Of2006.Last())
         return 0;
@@ -128,7 +135,7 @@ double Law::GetFYARateForDate(BusinessSize size, long purchased, long companyTyp
 
 bool Law::DoDatesContainFYA40Period(BusinessSize size, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                     long companyType) const {
-    const Regime& regime = RegimeOf(companyType);
+    const Regime& regime = TaxRegimeOf(companyType);
     if (Overlap(start, end, regime.fya40Of2009.First(), regime.fya40Of2009.Last())) return true;
 
     const auto meetsGapBetween = [&](const Window& earlier, const Window& later) {
@@ -150,7 +157,7 @@ bool Law::DoDatesContainFYA40Period(BusinessSize size, long start, long end, lon
 bool Law::DoDatesContainFYA50Period(BusinessSize size, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                     long companyType) const {
     if (IsSmallOrMedium(size) && kFYA50Of1997.LiesStrictlyInside(start, end)) return true;
-    const Regime& regime = RegimeOf(companyType);
+    const Regime& regime = TaxRegimeOf(companyType);
     return size == BUSINESS_SIZE_SMALL && (regime.smallFYA50Of2004.LiesStrictlyInside(start, end) ||
                                            regime.smallFYA50Of2006.LiesStrictlyInside(start, end));
 }
@@ -191,11 +198,11 @@ bool Law::GetCapAllowFirstYearTaxCreditStraddles(const qdt_DATE_VALUE& start, co
 }
 
 qdt_DATE_VALUE Law::GetAIAAdditions40PercentLegislationStartDate(int companyType) const {
-    return AIARegimeOf(companyType).fya40Of2009.First();
+    return TaxRegimeOf(companyType).fya40Of2009.First();
 }
 
 qdt_DATE_VALUE Law::GetAIAAdditions40PercentLegislationEndDate(int companyType) const {
-    return AIARegimeOf(companyType).fya40Of2009.Last();
+    return TaxRegimeOf(companyType).fya40Of2009.Last();
 }
 
 RateChangeType Law::GetAIARateChangeType(int companyType, bool without2019Change) const {

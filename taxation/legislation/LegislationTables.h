@@ -184,7 +184,8 @@
     ROW(SME_RDEC_TAXCREDIT_MERGE_STARTDATE_2024, 172, 1, 4, 2024)                                          \
     ROW(LEGACY_ENHANCED_EXPENDITURE_END_DATE, 173, 1, 4, 2027)                                             \
     ROW(CAZEROEMISSIONSGOODSVEHICLETRADESENDDATE, 174, 5, 4, 2025)                                         \
-    ROW(TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END, 175, 6, 4, 2025)
+    ROW(TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END, 175, 6, 4, 2025)                                       \
+    ROW(ABOVETHELINESTARTDATE, 176, 1, 4, 2013)
 
 /// Pounds; 0 for a key that has no amount.
 #define DOVU_LEGISLATION_MONEY(ROW)                         \
@@ -252,7 +253,8 @@
     ROW(RAND_CTRATE_2016, 29, 0.2)                              \
     ROW(RAND_CTRATE_2017, 30, 0.19)                             \
     ROW(RAND_CTRATE_2023, 31, 0.25)                             \
-    ROW(RINGFENCE_MAINRATE, 32, 0.3)
+    ROW(TAXSTD_DEPRECLONGLIFE, 32, 0.06)                        \
+    ROW(RINGFENCE_MAINRATE, 33, 0.3)
 
 namespace Dovu::BusinessRules::Taxation {
 

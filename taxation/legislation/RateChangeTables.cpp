@@ -81,9 +81,12 @@ void CRateChangeCollection::PopulateGeneralWDAPartnerships() {
     });
 }
 
+// Until the special rate pool began, long-life assets were written down at 6% (CAA 2001 s102); FA 2008 s83
+// raised that rate to 10%.
 void CRateChangeCollection::PopulateSpecialWDACorporations() {
     AddRows(*this, {
-        {kFirstDay, TAXSTD_DEPRECSPECIALPOOL},
+        {kFirstDay, TAXSTD_DEPRECLONGLIFE},
+        {CA2008LTDSTARTDATE, TAXSTD_DEPRECSPECIALPOOL},
         {CA2012LTDSTARTDATE, TAXSTD_DEPRECSPECIALPOOLAFTER2012},
         {CA2019LTDSTARTDATE, TAXSTD_DEPRECSPECIALPOOLAFTER2019},
     });
@@ -91,7 +94,8 @@ void CRateChangeCollection::PopulateSpecialWDACorporations() {
 
 void CRateChangeCollection::PopulateSpecialWDAPartnerships() {
     AddRows(*this, {
-        {kFirstDay, TAXSTD_DEPRECSPECIALPOOL},
+        {kFirstDay, TAXSTD_DEPRECLONGLIFE},
+        {CA2008TRADESSTARTDATE, TAXSTD_DEPRECSPECIALPOOL},
         {CA2012TRADESSTARTDATE, TAXSTD_DEPRECSPECIALPOOLAFTER2012},
         {CA2019TRADESSTARTDATE, TAXSTD_DEPRECSPECIALPOOLAFTER2019},
     });

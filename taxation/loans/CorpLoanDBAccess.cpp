@@ -316,8 +316,10 @@ bool CCorpLoanDBAccess::PopulateDirectorsFillExternalData(CCorpLoanDirectorColle
 
 bool CCorpLoanDBAccess::PopulateDirectorPostings(counted_ptr<CCorpLoanDirector> director) {
     if (const auto ctap = FindCTAP(*director); ctap && !YieldsToALaterTerm(*director, *ctap)) {
-        PostingsOf(*director)->GetActivePostingCollectionView(director->GetPostingCollection(), ctap->GetStartDate(),
-                                                              ctap->GetEndDate(), director->GetCTAPNo());
+        const auto postings = PostingsOf(*director);
+        postings->GetActivePostingCollectionView(director->GetPostingCollection(), ctap->GetStartDate(),
+                                                 ctap->GetEndDate(), director->GetCTAPNo());
+        director->SetBalanceFromEarlierCTAPs(postings->GetBalanceBefore(ctap->GetStartDate(), director->GetCTAPNo()));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include <taxation/loans/CorpLoanDirector.h>
 #include <taxation/platform/Amounts.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -46,6 +47,11 @@ void CCorpLoanDirector::Clear() {
     CCorpLoanParticipant::Clear();
     m_orderNumber = 0;
     m_postings.clear();
+    m_balanceFromEarlierCTAPs = 0;
+}
+
+double CCorpLoanDirector::CreditFromEarlierCTAPs() const {
+    return std::min(m_balanceFromEarlierCTAPs, 0.0);
 }
 
 LoanAmount CCorpLoanDirector::GetLoanOutstanding() const {
@@ -62,6 +68,7 @@ double CCorpLoanDirector::GetDirectorLoanTotal() const {
         double pre = 0;
         CalcPreAndPostSplitTotals(pre, total);
     } else {
+        total = CreditFromEarlierCTAPs();
         for (const CPostingRecord& posting : m_postings) {
             if (Counts(posting)) total += posting.get_amount();
         }
@@ -79,7 +86,7 @@ void CCorpLoanDirector::CalcPreAndPostSplitTotals(double& pre, double& post) con
     pre = post = 0;
     if (!HasSplitTax()) return;
 
-    double broughtForward = 0;
+    double broughtForward = CreditFromEarlierCTAPs();
     for (const CPostingRecord& posting : m_postings) {
         if (!Counts(posting)) continue;
         if (posting.IsDirectorsBroughtForwardPosting()) {

@@ -8,8 +8,9 @@
 namespace Dovu::BusinessRules::Taxation {
 
 /// A director's line of the CT600A page. The loan outstanding comes from the postings on the director's
-/// loan accounts, unless the user overwrites it. The line is read-only when the director was not in
-/// office during the CTAP. Of two terms of office within one CTAP, only the later has the postings.
+/// loan accounts, unless the user overwrites it; a credit that an earlier CTAP of the period leaves on them
+/// meets the CTAP's loans. The line is read-only when the director was not in office during the CTAP. Of two
+/// terms of office within one CTAP, only the later has the postings.
 class DOVU_API CCorpLoanDirector : public CCorpLoanParticipant, public LoanStorage<CCorpLoanDirector> {
     using Storage = LoanStorage<CCorpLoanDirector>;
 
@@ -21,7 +22,8 @@ public:
     /// Also compares the order number, but not the postings.
     bool operator==(const CCorpLoanDirector& other) const;
 
-    /// Also resets the order number and the postings. Only reading the collection fills them in again.
+    /// Also resets the order number, the postings and the balance from earlier CTAPs. Only reading the
+    /// collection fills them in again.
     void Clear() override;
     bool Populate() override { return PopulateImpl(this); }
     /// Also stores the flags of the postings.
@@ -49,6 +51,12 @@ public:
     const std::vector<CPostingRecord>& GetPostingCollection() const { return m_postings; }
     std::vector<CPostingRecord>& GetPostingCollection() { return m_postings; }
 
+    /// What the earlier CTAPs of the period leave on the director's loan accounts, in pounds. A credit, below 0,
+    /// meets this CTAP's loans as a credit brought forward does; a debit was charged where it was lent, and
+    /// counts for nothing here. Reading the collection sets it; 0 in the first CTAP.
+    double GetBalanceFromEarlierCTAPs() const { return m_balanceFromEarlierCTAPs; }
+    void SetBalanceFromEarlierCTAPs(double balance) { m_balanceFromEarlierCTAPs = balance; }
+
     /// The calculated value follows the postings, and is never below 0.
     LoanAmount GetLoanOutstanding() const override;
     LoanAmount GetLoanOutstandingPreSplit() const override;
@@ -58,13 +66,17 @@ protected:
     double GetDirectorLoanTotal() const;
     double GetDirectorLoanTotalPreSplit() const;
     /// The balances before and from the split date, each net of the credits of the other and of a credit
-    /// brought forward, so that neither is below 0 and together they are what is owed at the end; 0 unless
-    /// the line is split.
+    /// brought forward or left by an earlier CTAP, so that neither is below 0 and together they are what is
+    /// owed at the end; 0 unless the line is split.
     void CalcPreAndPostSplitTotals(double& pre, double& post) const;
 
 private:
+    /// The credit that the earlier CTAPs of the period leave; 0 or below.
+    double CreditFromEarlierCTAPs() const;
+
     long m_orderNumber = 0;
     std::vector<CPostingRecord> m_postings;
+    double m_balanceFromEarlierCTAPs = 0;
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

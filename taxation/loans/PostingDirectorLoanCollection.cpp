@@ -80,6 +80,16 @@ void CPostingDirectorLoanCollection::GetActivePostingCollectionView(std::vector<
     GetActivePostingCollectionWithSubAccountOneAndOverallCredit(out, view);
 }
 
+double CPostingDirectorLoanCollection::GetBalanceBefore(long date, CTAPNo ctap) const {
+    constexpr long kFirstDay = 1;
+    if (date <= kFirstDay) return 0;
+    std::vector<CPostingRecord> view;
+    GetPostingCollectionView(view, kFirstDay, date - 1, ctap);
+    double balance = 0;
+    for (const CPostingRecord& posting : view) balance += posting.get_amount();
+    return balance;
+}
+
 void CPostingDirectorLoanCollection::GetPostingCollectionView(std::vector<CPostingRecord>& out, long start, long end,
                                                               CTAPNo ctap) const {
     const double rate = Broker::GetExchangeRate(GetClient(), GetPeriodRecNo(), ctap)->GetExchangeRate();

@@ -41,6 +41,11 @@ public:
     /// rate. Those brought forward go to the front when together they are a credit, and are otherwise left out.
     void GetActivePostingCollectionView(std::vector<CPostingRecord>& out, long start, long end, CTAPNo ctap) const;
 
+    /// The balance of the postings dated before `date`, converted to pounds at the CTAP's exchange rate: what
+    /// the earlier CTAPs of the period leave on the director's accounts to the CTAP that starts on `date`.
+    /// Below 0 it is a credit. Every posting counts, whatever its mark.
+    double GetBalanceBefore(long date, CTAPNo ctap) const;
+
     /// Takes back the postings of a view, matched by number, so that their flags can be stored.
     void UpdateFromPostingCollectionView(const std::vector<CPostingRecord>& view);
 

@@ -96,11 +96,11 @@ bool ForeignProperty::Populate() {
 }
 
 bool ForeignProperty::Persist() {
-    return Save([this] { return ForEachPart([](auto& part) { return part.EnsurePersisted(); }); });
+    return SaveWholeLine([this] { return ForEachPart([](auto& part) { return part.EnsurePersisted(); }); });
 }
 
 bool ForeignProperty::Delete() {
-    return Save([this] { return ForEachPart([](auto& part) { return part.Delete(); }); });
+    return EnsureRemoved([this] { return ForEachPart([](auto& part) { return part.Delete(); }); });
 }
 
 double CForeignIncomeFromLandAndPropertyDataCollection::GetTotalForeignPropertyIncome() const {

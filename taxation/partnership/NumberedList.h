@@ -17,7 +17,8 @@ namespace Dovu::BusinessRules::Taxation {
 /// To add an entry, create it with `GetNextSequenceNo`, add it and save the list. An entry whose number
 /// the list holds already is not added, and is reported: both would be stored as one record. A lookup that
 /// finds nothing gives an empty handle. Removing an entry deletes it from the store at once; the result is
-/// false, and the list unchanged, when there is no such entry or the delete fails. If a save that
+/// false, and the list unchanged, when there is no such entry, the delete fails, or the list was read before
+/// the data directory changed. If a save that
 /// encloses the removal is undone, the entry returns to the list as it does to the store.
 template <class List, class Entry, class Record>
 class CNumberedList : public CBusinessObjectBase, protected CPeriodDataKey {

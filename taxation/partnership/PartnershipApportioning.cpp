@@ -101,12 +101,17 @@ qper_BAP CPartnershipApportioning::FirstPeriodThatEndsAfterTaxYear(long taxYear)
     return {};
 }
 
+bool CPartnershipApportioning::EndsBeforeTheTradeBegan(long taxYear) const {
+    return m_commencementDate != 0 && taxYear < FirstTaxYear();
+}
+
 bool CPartnershipApportioning::TaxYearRequiresApportioning(long taxYear) const {
-    if (!m_apportioningRequested || taxYear < kYearOfIntroduction) return false;
+    if (!m_apportioningRequested || taxYear < kYearOfIntroduction || EndsBeforeTheTradeBegan(taxYear)) return false;
     return taxYear == FirstTaxYear() ? !AnyPeriodEndDatesInFirstTaxYear() : !AnyPeriodEndDatesInTaxYear(taxYear);
 }
 
 double CPartnershipApportioning::ApportioningRatio(long taxYear, long countEnd, long periodEnd) const {
+    if (m_apportioningRequested && EndsBeforeTheTradeBegan(taxYear)) return 0;
     if (!TaxYearRequiresApportioning(taxYear)) return 1;
 
     if (taxYear != FirstTaxYear()) {
@@ -136,6 +141,7 @@ double CPartnershipApportioning::ShareOfPeriodRunningThrough(long taxYear) const
 // A share of the allowance, like the general ratio: all of it where the tax year needs no apportioning,
 // and never less than none nor more than all, whichever year the period lies in.
 double CPartnershipApportioning::ApportioningRatioAIA(long periodStart, long periodEnd, long taxYear) const {
+    if (m_apportioningRequested && EndsBeforeTheTradeBegan(taxYear)) return 0;
     if (!TaxYearRequiresApportioning(taxYear)) return 1;
     const long firstDayOfAIA = FirstDayOf(kLastYearBeforeAIA + 1);
     if (periodStart >= firstDayOfAIA || periodEnd <= firstDayOfAIA) return 0;

@@ -11,6 +11,10 @@ namespace Dovu::BusinessRules::Taxation {
 
 /// Scales a partnership's figures from its periods of account to a tax year in which none of them ends.
 ///
+/// It follows the basis-period rules, which hold up to 2023-24. From 2024-25 a tax year takes its days of each
+/// of the two periods of account that it runs through, and 2023-24 has a transition part; one ratio cannot
+/// hold two shares, so for those the host combines the periods' shares itself.
+///
 /// A tax year is named by the year in which it ends. Dates are day numbers, and 0 is no date.
 class DOVU_API CPartnershipApportioning final : public CBusinessObjectBase {
 public:
@@ -32,15 +36,19 @@ public:
     /// Looks at the next two tax years only; not valid when no period ends in them.
     qper_BAP FirstPeriodThatEndsAfterTaxYear(long taxYear) const;
 
+    /// Never for a tax year that ends before the business began.
     bool TaxYearRequiresApportioning(long taxYear) const;
 
     /// The tax year's days over those of the period that runs through it; 1 when there is nothing to
-    /// apportion. In the first year the days run from commencement to `countEnd`, by default 5 April, and
-    /// the period's to `periodEnd`, by default its stored end.
+    /// apportion, and, where apportioning is asked for, 0 in a tax year that ends before the business began,
+    /// since nothing arises then. In the
+    /// first year the days run from commencement to `countEnd`, by default 5 April, and the period's to
+    /// `periodEnd`, by default its stored end.
     double ApportioningRatio(long taxYear, long countEnd, long periodEnd) const;
 
-    /// The ratio for the annual investment allowance: 1 in a tax year that needs no apportioning; else, for
-    /// a period that straddles its start on 6 April 2008, a share between 0 and 1, and 0 for any other period.
+    /// The ratio for the annual investment allowance: where apportioning is asked for, 0 in a tax year that ends
+    /// before the business began; 1 in a tax year that needs no apportioning; else, for a period that straddles its
+    /// start on 6 April 2008, a share between 0 and 1, and 0 for any other period.
     double ApportioningRatioAIA(long periodStart, long periodEnd, long taxYear) const;
 
     /// Each amount becomes whole pounds, even at a ratio of 1. Totals are added up again from the scaled
@@ -60,6 +68,8 @@ private:
     CPartnershipApportioning(const KOMA_INT_REF& client, long commencementDate, bool apportioningRequested);
 
     bool EndsBeforeBecomingPartnership(const qper_BAP& period, long taxYear) const;
+    /// False without a commencement date.
+    bool EndsBeforeTheTradeBegan(long taxYear) const;
     /// The first period that ends after the tax year: in a year in which none ends, the one that runs through it.
     std::vector<qper_BAP>::const_iterator PeriodRunningThrough(long taxYear) const;
     double ShareOfPeriodRunningThrough(long taxYear) const;

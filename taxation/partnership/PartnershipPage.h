@@ -43,11 +43,13 @@ public:
 
     long GetSequenceNo() const { return m_sequenceNo; }
 
-    /// Removes the stored record; the page keeps its values.
+    /// Removes the stored record, unless another line has since taken its number; the page keeps its values.
     bool Delete() {
-        Record record;
-        Address(record);
-        return record.Delete();
+        return this->EnsureRemoved([this] {
+            Record record;
+            Address(record);
+            return record.Delete();
+        });
     }
 
 protected:

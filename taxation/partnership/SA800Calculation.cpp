@@ -114,12 +114,14 @@ double CSA800Calculation::CalculateApportionedAnnualTurnover(double turnover, lo
 
 void CSA800Calculation::CalcAllowableDeductionAndExcessFinanceCost(long taxYear, double financeCost, double& allowable,
                                                                    double& excess) const {
-    allowable = excess = 0;
+    // Before the first year of the restriction the whole cost is deducted; each later year has the share of the
+    // latest row on or before it, so none from 2020-21 on.
+    double deductible = 1;
     for (const FinanceCostShare& share : kFinanceCostShares) {
-        if (share.taxYear != taxYear) continue;
-        allowable = financeCost * share.deductible;
-        excess = financeCost - allowable;
+        if (share.taxYear <= taxYear) deductible = share.deductible;
     }
+    allowable = financeCost * deductible;
+    excess = financeCost - allowable;
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

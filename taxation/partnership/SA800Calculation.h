@@ -49,8 +49,9 @@ public:
     /// use a new object and not the broker's.
     std::string GetBelowLimitNarrative() const { return m_belowLimitNarrative; }
 
-    /// Splits the finance costs of residential property as their deduction was phased out. Both parts
-    /// are 0 outside the tax years 2018 to 2022.
+    /// Splits the finance costs of residential property into the part deducted and the excess left over for
+    /// the reduction at the basic rate, as the deduction was phased out: all is deducted before tax year 2018,
+    /// and none from 2021 on.
     void CalcAllowableDeductionAndExcessFinanceCost(long taxYear, double financeCost, double& allowable,
                                                     double& excess) const;
 

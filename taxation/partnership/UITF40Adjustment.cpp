@@ -162,10 +162,10 @@ double CUITF40Adjustment::UntaxedBefore(int childIndex) {
     return GetTotalAdjustment() - GetPreviousPeriodsPaymentsTotalAdjustment(childIndex);
 }
 
-// After an election the later years are worked as if the original amount were less by the additional amount.
+// A trade or a company may elect to bring more than the default into charge in a period, and the later periods
+// are then worked as if the original amount were less by the additional amount.
 double CUITF40Adjustment::GetThirdOfTotalAdjustment(int childIndex) {
-    double original = GetTotalAdjustment();
-    if (AmountsAboveTheDefaultAreElections()) original -= Sum(ChildrenBefore(childIndex), &Period::GetExcessAmount);
+    const double original = GetTotalAdjustment() - Sum(ChildrenBefore(childIndex), &Period::GetExcessAmount);
     return NearestPound(original / kSlices);
 }
 

@@ -86,6 +86,9 @@ private:
 /// both are the tax years, for a company they are its periods of account and their CTAPs. The adjustment
 /// owns them: a pointer to one lasts until `Reset`, an assignment, or a trade's `Populate`.
 ///
+/// An override above a child's default is an election to bring more into charge, for a trade and a company
+/// alike: the thirds of the later children are then of the total less the additional amounts.
+///
 /// Call `Compute` after changing the total or an override. A storage fault is reported and never thrown.
 /// An adjustment read or made before the data directory last changed is not saved until it is read
 /// again: its client belongs to another practice. Nor is one whose last read failed.
@@ -179,10 +182,6 @@ protected:
         }
         m_periods = std::move(copies);
     }
-
-    /// Whether an amount taxed in a child above its default is an election to bring more into charge, so
-    /// that the thirds of the later children are of the total less the additional amounts.
-    virtual bool AmountsAboveTheDefaultAreElections() const { return false; }
 
     /// The tax year in which the abstract came into force.
     static constexpr long kTaxYearOfIssue = 2006;

@@ -64,9 +64,6 @@ protected:
     bool ReadFrom(CUITF40AdjustmentTradeBaseDAO&& record);
     bool WriteTo(CUITF40AdjustmentTradeBaseDAO&& record);
 
-    /// A trade may bring more than a year's default into charge in that year, by election.
-    bool AmountsAboveTheDefaultAreElections() const override { return true; }
-
 private:
     // The base's overload takes three longs and gives no text. It is private here, so that a call with a whole
     // number for the amount fails to compile rather than give an empty note.

@@ -2,11 +2,14 @@
 #include <taxation/platform/detail/Columns.h>
 #include <taxation/platform/detail/Images.h>
 #include <taxation/platform/detail/Store.h>
+#include <taxation/platform/detail/Table.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <random>
 
 namespace Dovu::DataAccess::TaxationData {
 namespace {
@@ -52,6 +55,54 @@ void Note(const RecordClass& recordClass, const RecordKey& key, Detail::NotedRec
     if (ActiveImages()) Note(Detail::NoteKey(recordClass, key), std::move(noted), replace);
 }
 
+/// The identity of a new line: random, so that lines that processes store at the same moment differ without a
+/// query, and above 0, which marks a record that was never stored as a new line.
+LineIdentity NewLineIdentity() {
+    static std::mt19937_64 next = [] {
+        std::random_device device;
+        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        std::seed_seq seed{device(), device(), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
+                           static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&next))};
+        return std::mt19937_64(seed);
+    }();
+    LineIdentity line = 0;
+    while (line <= 0) line = static_cast<LineIdentity>(next() >> 1);
+    return line;
+}
+
+/// The identity that a record written back whole takes: that of the line it was read as.
+LineIdentity StoredAs(LineIdentity line) {
+    return line == kAnyLine ? kUnnumberedLine : line;
+}
+
+std::string Named(const std::function<std::string()>& what, const CDOVUBaseDAO& record, const RecordKey& key) {
+    std::string name = what ? what() : std::string();
+    return name.empty() ? std::string(record.Class().className) + " " + Detail::KeyText(key) : name;
+}
+
+[[noreturn]] void RefuseRemoved(const std::string& name) {
+    throw StorageError(name + " was removed by another host, and another line now holds its number");
+}
+
+/// The line of several records that `SaveWholeLine` is writing; null when it writes none.
+struct LineInWriting {
+    bool whole = false;     ///< Every record of the line is written whole.
+    bool cameBack = false;  ///< A record of the line was written back after another writer had removed it.
+};
+
+LineInWriting*& LineBeingWritten() {
+    static LineInWriting* line = nullptr;
+    return line;
+}
+
+bool WritingLineWhole() {
+    return LineBeingWritten() && LineBeingWritten()->whole;
+}
+
+void NoteThatLineCameBack() {
+    if (LineBeingWritten()) LineBeingWritten()->cameBack = true;
+}
+
 }  // namespace
 
 /// Where a record is written: its key, and the text by which the open scope notes that key, which is
@@ -68,6 +119,7 @@ struct CDOVUBaseDAO::Place {
 struct CDOVUBaseDAO::Known {
     What what = What::Nothing;
     std::string_view image;
+    LineIdentity line = kAnyLine;
 };
 
 RecordClass::RecordClass(std::string_view className, CDOVUBaseDAO* (*make)()) : className(className), make(make) {
@@ -101,8 +153,9 @@ bool CDOVUBaseDAO::Read(int) {
     FixRecordType();
     m_origin.reset();
     RecordKey key = Detail::KeyOf(*this);
-    if (TableOf(*this).Read(key, *this)) {
-        m_origin = std::make_shared<Origin>(Origin{true, true, std::move(key), Detail::ImageOf(*this), nullptr, 0});
+    if (const std::optional<LineIdentity> line = TableOf(*this).Read(key, *this)) {
+        m_origin =
+            std::make_shared<Origin>(Origin{true, true, std::move(key), Detail::ImageOf(*this), *line, nullptr, 0});
     } else {
         Detail::EmptyColumns(*this);
     }
@@ -114,7 +167,7 @@ bool CDOVUBaseDAO::Update() {
     FixRecordType();
     return Save([this] {
         Place place(*this);
-        return MovesFrom(place.key) ? Move(place) : WriteChanges(place, KnownAt(place));
+        return MovesFrom(place.key) ? Move(place, {}) : WriteChanges(place, KnownAt(place), {});
     });
 }
 
@@ -130,28 +183,44 @@ bool CDOVUBaseDAO::UpdateLine(const std::function<std::string()>& what) {
     FixRecordType();
     return Save([&] {
         Place place(*this);
-        if (MovesFrom(place.key)) return Move(place);
+        if (MovesFrom(place.key)) return Move(place, what);
         const Known known = KnownAt(place);
-        return known.what == What::Stored ? WriteChanges(place, known) : WriteNew(place, what);
+        return known.what == What::Stored ? WriteChanges(place, known, what) : WriteNew(place, what);
     });
 }
 
-bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known) {
+bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::function<std::string()>& what) {
     Detail::Image image = Detail::ImageOf(*this);
+    Detail::Table& table = TableOf(*this);
     if (known.what == What::Nothing) {
-        TableOf(*this).Write(*this);
-    } else {
+        table.Write(*this);
+    } else if (known.what == What::NoRecord) {
         // A key known to hold nothing is compared with a blank record, so that of a page that two
         // writers begin at once, each keeps what the other entered.
-        const bool stored = known.what == What::Stored;
-        const Detail::ColumnSet changed =
-            Detail::ChangedColumns(*image, stored ? known.image : Detail::BlankImageOf(Class()));
-        if (stored && !changed.Any()) return true;
-        // A record that another writer deleted since is written again whole: the later save wins.
-        Detail::Table& table = TableOf(*this);
-        if (!stored || !table.UpdateColumns(*this, changed)) table.Write(*this, stored ? nullptr : &changed);
+        const Detail::ColumnSet changed = Detail::ChangedColumns(*image, Detail::BlankImageOf(Class()));
+        table.Write(*this, &changed);
+    } else {
+        const Detail::ColumnSet changed = Detail::ChangedColumns(*image, known.image);
+        const bool whole = WritingLineWhole();
+        if (!changed.Any() && !whole) return true;
+        // The update finds nothing where the line that was read is no longer stored under its key.
+        if (!changed.Any() || !table.UpdateColumns(*this, changed, known.line)) {
+            const std::optional<LineIdentity> held = table.LineAt(place.key);
+            if (held && known.line != kAnyLine && *held != known.line) RefuseRemoved(Named(what, *this, place.key));
+            if (held) return true;  // Unchanged, in a line that is still stored.
+            if (known.line > kUnnumberedLine && table.HasHead() && table.HeadLine(*this) != known.line) {
+                throw StorageError(Named(what, *this, place.key) +
+                                   " belongs to a line that was removed by another host");
+            }
+            // Another writer removed it, and its number is free: it comes back whole, and the later save wins.
+            table.Write(*this, nullptr, StoredAs(known.line));
+            NoteThatLineCameBack();
+        }
+        NoteWritten(place, std::move(image), known.line);
+        return true;
     }
-    NoteWritten(place, std::move(image));
+    // Of a record written over whatever is stored, the line is not known.
+    NoteWritten(place, std::move(image), kAnyLine);
     return true;
 }
 
@@ -162,27 +231,35 @@ bool CDOVUBaseDAO::WriteNew(Place& place, const std::function<std::string()>& wh
         const std::string name = what();
         throw StorageError((name.empty() ? std::string(Class().className) : name) + " is already stored");
     }
-    table.Write(*this);
-    NoteWritten(place, Detail::ImageOf(*this));
+    const LineIdentity line = NewLineIdentity();
+    table.Write(*this, nullptr, line);
+    NoteWritten(place, Detail::ImageOf(*this), line);
     return true;
 }
 
-bool CDOVUBaseDAO::Move(Place& to) {
+// The line moves with its identity. One that another writer has removed from the key it was read at, where
+// a new line now stands, does not move that one away.
+bool CDOVUBaseDAO::Move(Place& to, const std::function<std::string()>& what) {
     Detail::Table& table = TableOf(*this);
+    const LineIdentity line = m_origin->line;
+    const std::optional<LineIdentity> held = table.LineAt(m_origin->key);
+    if (held && line != kAnyLine && *held != line) RefuseRemoved(Named(what, *this, m_origin->key));
     if (table.Contains(to.key)) return false;
     table.Delete(m_origin->key);
-    Note(Class(), m_origin->key, {What::NoRecord, {}, 0}, true);
-    table.Write(*this);
-    NoteWritten(to, Detail::ImageOf(*this));
+    Note(Class(), m_origin->key, {What::NoRecord, {}, kAnyLine, 0}, true);
+    table.Write(*this, nullptr, StoredAs(line));
+    NoteWritten(to, Detail::ImageOf(*this), line);
     return true;
 }
 
+// Only the line that was read goes: a new line that took its number stays.
 bool CDOVUBaseDAO::Delete() {
     FixRecordType();
     const bool deleted = Save([this] {
-        const RecordKey key = Detail::KeyOf(*this);
-        TableOf(*this).Delete(key);
-        Note(Class(), key, {What::NoRecord, {}, 0}, true);
+        Place place(*this);
+        const Known known = KnownAt(place);
+        TableOf(*this).Delete(place.key, known.what == What::Stored ? known.line : kAnyLine);
+        Note(Class(), place.key, {What::NoRecord, {}, kAnyLine, 0}, true);
         return true;
     });
     if (deleted) m_origin.reset();
@@ -190,39 +267,44 @@ bool CDOVUBaseDAO::Delete() {
 }
 
 void CDOVUBaseDAO::MarkAsRead() {
-    m_origin = std::make_shared<Origin>(Origin{true, true, Detail::KeyOf(*this), Detail::ImageOf(*this), nullptr, 0});
+    MarkAsFound(kAnyLine);
+}
+
+void CDOVUBaseDAO::MarkAsFound(LineIdentity line) {
+    m_origin =
+        std::make_shared<Origin>(Origin{true, true, Detail::KeyOf(*this), Detail::ImageOf(*this), line, nullptr, 0});
 }
 
 CDOVUBaseDAO::Known CDOVUBaseDAO::KnownAt(const Place& place) const {
     if (const std::shared_ptr<ImageMap>& images = ActiveImages(); images && !place.note.empty()) {
         const Detail::NotedRecord* noted = images->Find(place.note);
-        if (noted && noted->what == What::Stored) return {What::Stored, *noted->image};
+        if (noted && noted->what == What::Stored) return {What::Stored, *noted->image, noted->line};
         if (noted && noted->what == What::NoRecord) return {What::NoRecord, {}};
     }
-    if (HasOrigin() && m_origin->key == place.key) return {What::Stored, *m_origin->image};
+    if (HasOrigin() && m_origin->key == place.key) return {What::Stored, *m_origin->image, m_origin->line};
     return {};
 }
 
 void CDOVUBaseDAO::NoteWhatWasRead() const {
     if (HasOrigin()) {
-        Note(Class(), m_origin->key, {What::Stored, m_origin->image, 0}, false);
+        Note(Class(), m_origin->key, {What::Stored, m_origin->image, m_origin->line, 0}, false);
     } else {
         // Visiting the key only reads it.
-        Note(Class(), Detail::KeyOf(const_cast<CDOVUBaseDAO&>(*this)), {What::NoRecord, {}, 0}, false);
+        Note(Class(), Detail::KeyOf(const_cast<CDOVUBaseDAO&>(*this)), {What::NoRecord, {}, kAnyLine, 0}, false);
     }
 }
 
 // Each write gives the record a new origin that leads back to the one before, within one save: undoing the
 // save's writes in order then ends with what the record knew before the save. A record that is gone by then
 // needs nothing put back, so the save does not keep it.
-void CDOVUBaseDAO::NoteWritten(Place& place, Detail::Image image) {
+void CDOVUBaseDAO::NoteWritten(Place& place, Detail::Image image, LineIdentity line) {
     std::optional<NoteToPutBack> note;
-    if (!place.note.empty()) note = Noted(std::move(place.note), {What::Stored, image, 0}, true);
+    if (!place.note.empty()) note = Noted(std::move(place.note), {What::Stored, image, line, 0}, true);
     const std::uint64_t save = Detail::Store::Instance().RunningSave();
     const bool moves = HasOrigin() && m_origin->moves;
     if (m_origin && m_origin->save != save) m_origin->before.reset();  // What an earlier save wrote is settled.
     m_origin = std::make_shared<Origin>(
-        Origin{true, moves, std::move(place.key), std::move(image), std::move(m_origin), save});
+        Origin{true, moves, std::move(place.key), std::move(image), line, std::move(m_origin), save});
     // One action for the note and the origin: a save writes many records.
     IfUndone([written = std::weak_ptr<Origin>(m_origin), note = std::move(note)] {
         if (note) (*note)();
@@ -230,6 +312,23 @@ void CDOVUBaseDAO::NoteWritten(Place& place, Detail::Image image) {
             Origin before = origin->before ? *origin->before : Origin{};
             *origin = std::move(before);
         }
+    });
+}
+
+bool SaveWholeLine(const std::function<bool()>& writes) {
+    return Save([&] {
+        LineInWriting line;
+        struct Writing {
+            explicit Writing(LineInWriting& line) : outer(std::exchange(LineBeingWritten(), &line)) {}
+            ~Writing() { LineBeingWritten() = outer; }
+            Writing(const Writing&) = delete;
+            Writing& operator=(const Writing&) = delete;
+            LineInWriting* outer;
+        } writing(line);
+        if (!writes()) return false;
+        if (!line.cameBack) return true;
+        line.whole = true;
+        return writes();
     });
 }
 

@@ -17,7 +17,10 @@
 
 namespace Dovu::Platform {
 class RecordImages;
+namespace Detail {
+class Table;
 }
+}  // namespace Dovu::Platform
 
 namespace Dovu::DataAccess::TaxationData {
 
@@ -25,6 +28,16 @@ class CDOVUBaseDAO;
 
 /// The values of a record's key columns, in key order.
 using RecordKey = std::vector<ColumnValue>;
+
+/// A key is not an identity across writers: a line that one removes may leave its number to a new line of
+/// another. So each record also holds the identity of the line that it belongs to, which a new line takes
+/// when it is first stored and keeps for as long as it is stored, and a save that read one line never writes
+/// into another.
+using LineIdentity = std::int64_t;
+/// Of a record that was never stored as a new line, such as a page: its key is its identity.
+inline constexpr LineIdentity kUnnumberedLine = 0;
+/// Of a record whose line is not known, as one that a host marks as read: it is written whatever line holds it.
+inline constexpr LineIdentity kAnyLine = -1;
 
 /// What the store knows of a record class. Constructing one adds its table to the schema.
 struct DOVU_API RecordClass {
@@ -71,12 +84,18 @@ public:
     /// it as stored; before that as `Insert`, so that a new line never replaces one that another writer
     /// gave the same number. `what` names the line (the class, when empty), and is called only when it is
     /// refused.
+    ///
+    /// `Update` and this never write into another line than the one that was read: where another writer has
+    /// removed it and a new line holds its number, nothing is written, the report says that `what` was removed
+    /// by another host, the running save fails as at a storage fault, and the result is false. Where the
+    /// number is free, the record is written back whole, as the line it was.
     bool UpdateLine(const std::function<std::string()>& what);
     bool UpdateLine(std::string_view what) {
         return UpdateLine([what] { return std::string(what); });
     }
 
-    /// Removes the record with this key; true also when there was none.
+    /// Removes the record with this key; true also when there was none, and when the line that this record,
+    /// or the open scope, knows under its key has gone and another holds its number.
     bool Delete();
 
     // The rest is how the store sees a record, and comes from the macros below.
@@ -87,6 +106,16 @@ public:
 
     /// The key column in which this class fixes its record type; null when it fixes none.
     virtual const char* FixedTypeColumn() const { return nullptr; }
+
+    /// Of a record that belongs to the line of a record of another class, as an asset's record for a period
+    /// belongs to the asset: that class, and for each of its columns that find the line, the column of this
+    /// record that holds the value. Such a record takes the line's identity when it is first stored, and a save
+    /// writes it back after another writer removed it only while its line is still the one it was read in.
+    struct LineHead {
+        const RecordClass* head = nullptr;
+        std::vector<std::pair<const char*, const char*>> columns;  ///< (the head's column, this record's column)
+    };
+    virtual LineHead HeadOfLine() const { return {}; }
 
     /// Notes that the record now mirrors the stored one with its present key, as a query's results do.
     void MarkAsRead();
@@ -107,6 +136,7 @@ protected:
 
 private:
     friend class Platform::RecordImages;
+    friend class Platform::Detail::Table;
 
     /// What the record held under a key when it was read, found or last written. Only one that was read or
     /// found moves when it is given another key.
@@ -115,6 +145,7 @@ private:
         bool moves = false;
         RecordKey key;
         std::shared_ptr<const std::string> image;
+        LineIdentity line = kAnyLine;
         /// Within the save that made this origin, the one before it, which that save puts back if it is undone.
         std::shared_ptr<Origin> before;
         std::uint64_t save = 0;
@@ -127,15 +158,22 @@ private:
     bool HasOrigin() const { return m_origin && m_origin->known; }
     bool MovesFrom(const RecordKey& key) const { return HasOrigin() && m_origin->moves && m_origin->key != key; }
     Known KnownAt(const Place& place) const;
-    bool WriteChanges(Place& place, const Known& known);
+    bool WriteChanges(Place& place, const Known& known, const std::function<std::string()>& what);
     bool WriteNew(Place& place, const std::function<std::string()>& what);
-    bool Move(Place& to);
+    bool Move(Place& to, const std::function<std::string()>& what);
+    void MarkAsFound(LineIdentity line);
     void NoteWhatWasRead() const;
-    void NoteWritten(Place& place, std::shared_ptr<const std::string> image);
+    void NoteWritten(Place& place, std::shared_ptr<const std::string> image, LineIdentity line);
 
     /// The running save holds it weakly, and puts back what it held before if the save is undone.
     std::shared_ptr<Origin> m_origin;
 };
+
+/// Runs `writes`, which save the records of one line made of several, such as a property's master, income
+/// and expenses, within the running save. Where a record of it had been removed by another writer since it
+/// was read, `writes` runs again with every record of the line written whole, so that the line comes back
+/// whole or, where another line holds its number, not at all.
+DOVU_API bool SaveWholeLine(const std::function<bool()>& writes);
 
 enum QueryOperator : int {
     QUERY_EQUAL = 0,       ///< The records equal to the filters that are set.

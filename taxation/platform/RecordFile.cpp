@@ -53,6 +53,13 @@ void RecordFile::StartRecordWithKey() {
     if (IsOpen()) static_cast<Detail::OpenFile*>(m_handle)->StartRecordWithKey();
 }
 
+bool RecordFile::RemoveIfEmpty() {
+    return Save([&] {
+        if (!Do(FileOperation::GetEqual)) return true;
+        return update_fac2(&kEndOfFields, m_handle) > kEmptyRecordLength || Do(FileOperation::Delete);
+    });
+}
+
 bool RecordFile::Put(const FieldEntry* fields) {
     return Save([&] {
         if (Do(FileOperation::GetEqual)) {

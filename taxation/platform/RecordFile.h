@@ -98,6 +98,10 @@ public:
     /// Sets the fields of the record with the key in the key buffer, adding the record if need be.
     bool Put(const FieldEntry* fields);
 
+    /// Removes the record with the key in the key buffer if it holds nothing as it is stored now, after this
+    /// save's writes, and so never one that another writer has filled since it was read. True also when it stays.
+    bool RemoveIfEmpty();
+
 private:
     template <class T>
     static T ValueAt(const unsigned char* buffer, std::size_t length, std::size_t offset) {

@@ -21,6 +21,9 @@ constexpr Period kRise{LimitedCompany, Date(1, 7, 2018), Date(30, 6, 2019)};
 constexpr Period kFall{LimitedCompany, Date(1, 7, 2015), Date(30, 6, 2016)};
 constexpr Period kTwoChanges{LimitedCompany, Date(1, 3, 2012), Date(28, 2, 2013)};
 constexpr Period kLongWithTwoChanges{Partnership, Date(1, 1, 2012), Date(30, 6, 2013)};
+constexpr Period kTwoRises{CompanyType::SoleTrade, Date(1, 12, 2012), Date(31, 5, 2014)};
+constexpr Period kRiseOnTheLastDay{LimitedCompany, Date(2, 1, 2018), Date(1, 1, 2019)};
+constexpr Period kFallOnTheLastDay{CompanyType::SoleTrade, Date(2, 1, 2015), Date(1, 1, 2016)};
 
 counted_ptr<CAIALimitCalculation> Calculator() {
     return Broker::GetAIALimitCalculation();
@@ -53,6 +56,10 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
          1'501'370,
          "366/366 x #1000000 = #1000000 \n183/365 x #1000000 = #501370 \nAIA Limit: #1501370"},
         {{Partnership, Date(1, 5, 2017), Date(1, 5, 2017)}, 548, "1/365 x #200000 = #548 \nAIA Limit: #548"},
+        // The last day of the period is at the limit that begins on it.
+        {kRiseOnTheLastDay, 202'193,
+         "364/365 x #200000 = #199453 \n1/365 x #1000000 = #2740 \nCTAP AIA Limit: #202193"},
+        {kFallOnTheLastDay, 499'179, "364/365 x #500000 = #498631 \n1/365 x #200000 = #548 \nAIA Limit: #499179"},
     };
     for (auto c : cases) {
         const auto calculator = Calculator();
@@ -60,6 +67,8 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
         std::ranges::replace(c.narrative, '#', '\xA3');
         EXPECT_EQ(calculator->GetCalculationNarrative(), c.narrative);
     }
+    const Period& fall = kFallOnTheLastDay;
+    EXPECT_EQ(Calculator()->GetAIALimit(fall.companyType, fall.start, fall.end, fall.end), 548);
 }
 
 TEST(AIALimitTest, AnOverrideCanOnlyLowerTheLimit) {
@@ -94,7 +103,13 @@ TEST(AIALimitTest, APurchaseHasTheLimitOfItsLimitPeriod) {
         {"on a rise", kRise, Date(1, 1, 2019), 596'714 - 22},
         {"before a fall", kFall, Date(31, 12, 2015), 251'367 + 2 * 49'727 - 11},
         {"on a fall", kFall, Date(1, 1, 2016), 2 * 49'727 - 22},
-        {"before two changes", kTwoChanges, Date(31, 3, 2012), 25'000 - 11},
+        // Before the fall of 1 April 2012 that the rise of 1 January 2013 follows, the limit as if the rise had
+        // not been made: 31/365 of 100,000 + 334/365 of 25,000, each rounded up.
+        {"before two changes", kTwoChanges, Date(31, 3, 2012), 8'494 + 22'877 - 11},
+        {"before a partnership's two changes: 36/365 of 100,000 + 329/365 of 25,000",
+         {Partnership, kTwoChanges.start, kTwoChanges.end},
+         Date(5, 4, 2012),
+         9'864 + 22'535 - 11},
         {"between them: 334/365 of 25,000", kTwoChanges, Date(31, 12, 2012), 22'877 - 22},
         {"after them", kTwoChanges, Date(1, 1, 2013), 67'741 - 33},
         {"at the end of a long period", kLongWithTwoChanges, kLongWithTwoChanges.end, 168'647 - 33},
@@ -109,8 +124,16 @@ TEST(AIALimitTest, APurchaseHasTheLimitOfItsLimitPeriod) {
          {1, Date(1, 10, 2011), Date(1, 1, 2013)},
          Date(1, 6, 2012),
          18'853 - 22},
-        {"on that change", {1, Date(1, 10, 2011), Date(1, 1, 2013)}, Date(1, 1, 2013), 50'000 + 12'500 + 6'370 - 33},
+        // The last day is at 250,000: 183/366 of 100,000, 183/366 and 92/365 of 25,000, and 1/365 of 250,000.
+        {"on that change",
+         {1, Date(1, 10, 2011), Date(1, 1, 2013)},
+         Date(1, 1, 2013),
+         50'000 + 12'500 + 6'302 + 685 - 33},
         {"a day longer: 277/366 of 25,000", {1, Date(1, 10, 2011), Date(2, 1, 2013)}, Date(1, 6, 2012), 18'921 - 22},
+        {"before a rise on the last day", kRiseOnTheLastDay, Date(31, 12, 2018), 200'000 - 11},
+        {"on a rise on the last day", kRiseOnTheLastDay, kRiseOnTheLastDay.end, 202'193 - 22},
+        {"before a fall on the last day", kFallOnTheLastDay, Date(31, 12, 2015), 499'179 - 11},
+        {"on a fall on the last day: 1/365 of 200,000", kFallOnTheLastDay, kFallOnTheLastDay.end, 548 - 22},
         {"after the period", kRise, kRise.end + 1, 0},
         {"before a long period", {1, Date(1, 1, 2020), Date(30, 6, 2021)}, Date(31, 12, 2019), 0},
     };
@@ -149,13 +172,47 @@ TEST(AIAAllocationTest, SharesTheLimitBetweenPoolsAndLimitPeriods) {
         {"a rise favours the later", kRise, {}, {0, 0, 0, 200'000, 500'000}, {0, 0, 0, 96'714, 500'000}, 0, 103'286},
         {"a fall", kFall, {}, {0, 30'000, 0, 200'000, 200'000}, {0, 30'000, 0, 200'000, 69'454}, 0, 130'546},
         {"a fall favours the earlier", kFall, {}, {0, 0, 0, 300'000, 90'000}, {0, 0, 0, 300'000, 50'821}, 0, 39'179},
+        // Only what is bought on the last day has the higher limit; what is bought before has the limit as if
+        // the rise had not been made.
+        {"a rise on the last day",
+         kRiseOnTheLastDay,
+         {},
+         {0, 0, 0, 300'000, 1'000'000},
+         {0, 0, 0, 0, 202'193},
+         0,
+         1'097'807},
+        {"before a rise on the last day", kRiseOnTheLastDay, {}, {0, 0, 0, 300'000}, {0, 0, 0, 200'000}, 0, 100'000},
+        {"a fall on the last day", kFallOnTheLastDay, {}, {0, 0, 0, 0, 1'000}, {0, 0, 0, 0, 548}, 0, 452},
+        // Across the fall of April 2012 and the rise of January 2013, what is bought before the rise shares the
+        // limit as if it had not been made, 31,371, and what is bought between the two has no more than 334/365
+        // of 25,000, 22,877. The special-rate pool takes 20,000 + 10,000, which leaves 1,371.
         {"two changes",
          kTwoChanges,
          {},
          {20'000, 10'000, 0, 0, 20'000, 30'000},
-         {15'000, 10'000, 0, 0, 0, 30'000},
-         5'000,
-         20'000},
+         {20'000, 10'000, 0, 0, 1'371, 30'000},
+         0,
+         18'629},
+        {"two changes, bought before both", kTwoChanges, {}, {0, 0, 0, 100'000}, {0, 0, 0, 31'371}, 0, 68'629},
+        // Across the rises of January 2013 and April 2014, only what is bought before the first is held to
+        // 25,000 a year: 31/365 + 516/365 of 25,000, 2,124 + 35,343 = 37,467. What is bought between them shares
+        // with it the limit as if the second rise had not been made, 516/365 of 250,000 = 353,425, and the
+        // whole period has 2,124 + 65,069 + 163,699 + 86,302 + 76,713 = 393,907.
+        {"two rises, bought between them", kTwoRises, {}, {0, 0, 0, 0, 1'000'000}, {0, 0, 0, 0, 353'425}, 0, 646'575},
+        {"two rises, bought before and between",
+         kTwoRises,
+         {},
+         {0, 0, 0, 100'000, 340'000},
+         {0, 0, 0, 13'425, 340'000},
+         0,
+         86'575},
+        {"two rises, bought in each",
+         kTwoRises,
+         {},
+         {0, 0, 0, 20'000, 100'000, 300'000},
+         {0, 0, 0, 0, 93'907, 300'000},
+         0,
+         26'093},
     };
     for (const auto& [name, p, already, spent, claimed, specialLeft, generalLeft] : cases) {
         SCOPED_TRACE(name);

@@ -107,7 +107,8 @@ TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByThe
     // Bought on 1 June 2022 and claimed in the first CTAP, at 130% of the cost or at the cost. The charge is
     // the proceeds, no more than the cost, times the factor of the CTAP of the sale: 1.3 in 2022; in 1 January
     // to 30 June 2023, of whose 181 days 90 fall before 1 April 2023, 1 + 0.3 x 90/181; and 1 from 1 July
-    // 2023. The written-down value that the claim left plays no part.
+    // 2023. The written-down value that the claim left plays no part. The super-deduction is given in the CTAP
+    // in which the expenditure is incurred (FA 2021 s9), so one sold in that CTAP keeps it beside the charge.
     const long laterPeriod = AddAccountPeriod(client, Day(30, 6, 2024));
     const struct {
         const char* name;
@@ -126,6 +127,8 @@ TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByThe
         // 4,000 x 1, although the claim left -3,000 to bring forward.
         {"sold after the super-deduction ended", 1.3, Date(1, 9, 2023), 10'000, 4'000, 4'000},
         {"sold after it ended for more than its cost", 1, Date(1, 9, 2023), 10'000, 12'500, 10'000},
+        // 13,000 of allowance, and a charge of 4,000 x 1.3: 7,800 net.
+        {"bought and sold in 2022", 1.3, Date(1, 10, 2022), 10'000, 4'000, 5'200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,11 +165,135 @@ TEST_F(AssetPeriodTest, ASuperDeductionDisposalIsChargedOnItsProceedsRaisedByThe
         EXPECT_NEAR(record->CalculateBalancingCharge(qdt_DATE_VALUE(dates->GetStartDate()),
                                                      qdt_DATE_VALUE(dates->GetEndDate())),
                     c.charge, 0.005);
-        EXPECT_EQ(record->GetSuperDeductionAllow(ctap), 0);
+        const bool soldInTheCTAPOfPurchase = ctap == CTAP_FIRST && !soldLater;
+        EXPECT_DOUBLE_EQ(record->GetSuperDeductionAllow(ctap), soldInTheCTAPOfPurchase ? c.cost * c.claimed : 0);
         EXPECT_EQ(record->GetOtherCharges(ctap), 0);
         if (ctap == CTAP_SECOND) {
             EXPECT_DOUBLE_EQ(record->GetSuperDeductionAllow(CTAP_FIRST), c.cost * c.claimed);
         }
+    }
+}
+
+TEST_F(AssetPeriodTest, AFullExpensingDisposalCountsForNoMoreThanItsCost) {
+    // Bought on 1 June 2023 for 10,000 and expensed in the CTAP of purchase, at 100% or at 50% with 5,000 left
+    // to bring forward; sold on 1 March 2024. The disposal value is at most the cost (CAA 2001 s62).
+    const long laterPeriod = AddAccountPeriod(client, Day(30, 6, 2024));
+    const struct {
+        const char* name;
+        int option;
+        double claimed, proceeds, charge;
+    } cases[] = {
+        {"100%, sold at a profit", AssetOption::FullExpensingFYA100, 10'000, 12'000, 10'000},
+        {"100%, sold at a loss", AssetOption::FullExpensingFYA100, 10'000, 4'000, 4'000},
+        {"50%, sold at a profit", AssetOption::FullExpensingFYA50, 5'000, 12'000, 10'000 - 5'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        StoreAsset(kPlant, 1, Date(1, 6, 2023), [&](CAsset& asset) {
+            asset.SetAdditionalFlags(c.option);
+            asset.SetPrice(10'000);
+            asset.SetDisposal_date(Date(1, 3, 2024));
+            asset.SetDisposal_value(c.proceeds);
+        });
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetAdd_value(10'000);
+            record.SetAdd_ctap2(10'000);
+            record.SetWda(c.claimed);
+            record.SetWda_ctap2(c.claimed);
+        });
+        StoreAssetPeriod(laterPeriod, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetWdv_bf(10'000 - c.claimed);
+            record.SetDisp_flag('Y');
+            record.SetDisp(c.proceeds);
+        });
+        for (const long p : {period, laterPeriod}) Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, p);
+
+        const auto record = Broker::GetAssetPeriodCollection(client, kChart, laterPeriod)->GetAssetPeriod(kPlant, 1);
+        const double box = c.option == AssetOption::FullExpensingFYA100
+                               ? record->GetFullExpensingFYA100Charges(CTAP_FIRST)
+                               : record->GetOtherCharges(CTAP_FIRST);
+        EXPECT_EQ(box, c.charge);
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_FIRST), c.charge);
+        EXPECT_EQ(record->CalculateBalancingCharge(Date(1, 7, 2023), Date(30, 6, 2024)), c.charge);
+    }
+}
+
+TEST_F(AssetPeriodTest, ExpenditureMetByTheAIAAddsNothingToSetAgainstTheProceeds) {
+    // Bought for 10,000 and sold on 1 May 2023 for 4,000. What the AIA met adds nothing to the pool (CAA 2001
+    // s58(4A)), so the proceeds less what is left of the cost give the balance of the CTAP of the sale (s55).
+    const struct {
+        const char* name;
+        qdt_DATE_VALUE bought;
+        int ctap;
+        double aia, balance;
+    } cases[] = {
+        {"AIA in full, in the CTAP of the sale", Date(1, 2, 2023), 2, 10'000, 4'000},
+        {"AIA of 6,000, in the CTAP of the sale", Date(1, 2, 2023), 2, 6'000, 4'000 - 4'000},
+        {"AIA of 5,000, in the CTAP of the sale", Date(1, 2, 2023), 2, 5'000, 4'000 - 5'000},
+        {"AIA in full, in the CTAP before", Date(1, 6, 2022), 1, 10'000, 4'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        StoreAsset(kPlant, 1, c.bought, [&](CAsset& asset) {
+            asset.SetPrice(10'000);
+            asset.SetDisposal_date(Date(1, 5, 2023));
+        });
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetAdd_value(10'000);
+            (c.ctap == 1 ? record.SetAdd_ctap1(10'000) : record.SetAdd_ctap2(10'000));
+            record.SetAia(c.aia);
+            (c.ctap == 1 ? record.SetAia_ctap1(c.aia) : record.SetAia_ctap2(c.aia));
+            record.SetDisp_flag('Y');
+            record.SetDisp(4'000);
+        });
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+
+        const auto record = AssetPeriods()->GetAssetPeriod(kPlant, 1);
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.balance);
+        EXPECT_EQ(record->GetOtherCharges(CTAP_SECOND), std::max(c.balance, 0.0));
+        EXPECT_EQ(record->GetOtherAllow(CTAP_SECOND), std::max(-c.balance, 0.0));
+        EXPECT_EQ(record->CalculateBalancingCharge(start, end), c.balance);
+    }
+}
+
+TEST_F(AssetPeriodTest, APooledAssetHasNoBalancingAllowanceWhileItsPoolGoesOn) {
+    // Two assets of the main pool, each with 10,000 brought forward and 1,800 written down in the first CTAP.
+    // The first is sold on 1 May 2023 for 3,000. A pool has a balancing allowance only in its final chargeable
+    // period (CAA 2001 s65(1), s55(2)); until then the proceeds come off the pool. An asset in a pool of its
+    // own, such as a short-life asset, has its allowance of 10,000 - 1,800 - 3,000 = 5,200.
+    const struct {
+        const char* name;
+        char firstPooled, secondPool;
+        qdt_DATE_VALUE secondSold;
+        double allowance;
+    } cases[] = {
+        {"the other stays", 'Y', AssetPool::General, {}, 0},
+        {"the other is sold after the CTAP", 'Y', AssetPool::General, Date(1, 8, 2023), 0},
+        {"the other was sold first: the pool ends", 'Y', AssetPool::General, Date(1, 3, 2023), 5'200},
+        {"the other is in the special-rate pool", 'Y', AssetPool::SpecialRate, {}, 5'200},
+        {"a pool of its own", 'N', AssetPool::General, {}, 5'200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        for (const long assetNo : {1, 2}) {
+            StoreAsset(kPlant, assetNo, Date(1, 6, 2021), [&](CAsset& asset) {
+                asset.SetPooled_flag(assetNo == 1 ? c.firstPooled : 'Y');
+                asset.SetPool_type(assetNo == 1 ? AssetPool::General : c.secondPool);
+                asset.SetDisposal_date(assetNo == 1 ? Date(1, 5, 2023) : c.secondSold);
+            });
+            StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+                record.SetWdv_bf(10'000);
+                record.SetWda(1'800);
+                record.SetWda_ctap1(1'800);
+                record.SetDisp_flag(assetNo == 1 || (start <= c.secondSold && c.secondSold <= end) ? 'Y' : '\0');
+                record.SetDisp(assetNo == 1 ? 3'000 : 0);
+            });
+        }
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        EXPECT_EQ(AssetPeriods()->GetAssetPeriod(kPlant, 1)->GetOtherAllow(CTAP_SECOND), c.allowance);
     }
 }
 
@@ -277,6 +404,27 @@ TEST_F(AssetPeriodTest, MovesTheRecordsThatGoWithTheAssetTogether) {
     EXPECT_TRUE(record->SetAssociatedVOKFKeys(kCars, 2, 4));
     EXPECT_EQ(stored(), "525|2|4\n525|2|4\n523|1|0");
     EXPECT_EQ(KeysOf(*Register(true)), "523/1");
+}
+
+const ProcessWork<AssetPeriodTest> kMoveTheRecordsToCar2([](AssetPeriodTest& test) {
+    test.Sql("UPDATE FixedAssetBase SET \"Group\" = 525, Asset_recno = 2");
+    return true;
+});
+
+TEST_F(AssetPeriodTest, AMoveOfRecordsThatAnotherHostHasMovedIsFalse) {
+    const auto record = Sold(0, 0);
+    CFixedAssetBaseDAO associated;
+    associated.SetBus_recno(client.InternalId());
+    associated.SetRecord_type(1);
+    associated.SetChartName(kChart);
+    associated.SetGroup(kPlant);
+    associated.SetAsset_recno(1);
+    ASSERT_TRUE(associated.Update());
+    InAnotherProcess(kMoveTheRecordsToCar2);
+
+    EXPECT_FALSE(record->SetAssociatedVOKFKeys(3));
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::Field(&ErrorReport::message, testing::HasSubstr("not moved"))));
+    EXPECT_EQ(Sql("SELECT \"Group\", Asset_recno, Policy_index FROM FixedAssetBase"), "525|2|0");
 }
 
 TEST_F(AssetPeriodTest, RecordsMoveWholeOrNotAtAll) {

@@ -133,6 +133,42 @@ TEST_F(AssetTest, CarsByTheirCO2) {
     }
 }
 
+// Cars were pooled by their CO2 only for expenditure from 1 April 2009 within corporation tax and from 6 April
+// 2009 within income tax (FA 2009 Sch 11). A car bought before the rules of its business's tax is never of the
+// special rate by its figure, however high.
+TEST_F(AssetTest, ACarBoughtBeforeTheCO2RulesIsNeverOfTheSpecialRateByItsFigure) {
+    constexpr int company = CompanyType::LimitedCompany, soleTrader = CompanyType::SoleTrade;
+    const struct {
+        const char* name;
+        int companyType;
+        qdt_DATE_VALUE bought;
+        int co2;
+        bool special;
+        AssetTypeFlag pool;
+    } cases[] = {
+        {"company, 2008", company, Date(1, 6, 2008), 120, false, ASSET_TYPE_GENERAL_POOL},
+        {"company, 2008, no emissions", company, Date(1, 6, 2008), 0, false, ASSET_TYPE_FYA100},
+        {"company, the day before", company, Date(31, 3, 2009), 200, false, ASSET_TYPE_GENERAL_POOL},
+        {"company, the first day", company, Date(1, 4, 2009), 200, true, ASSET_TYPE_SPECIAL_RATE_POOL},
+        {"sole trader, a company's first day", soleTrader, Date(1, 4, 2009), 200, false, ASSET_TYPE_GENERAL_POOL},
+        {"sole trader, the day before", soleTrader, Date(5, 4, 2009), 200, false, ASSET_TYPE_GENERAL_POOL},
+        {"sole trader, the first day", soleTrader, Date(6, 4, 2009), 200, true, ASSET_TYPE_SPECIAL_RATE_POOL},
+        {"sole trader, the last day of 160 g/km", soleTrader, Date(5, 4, 2013), 161, true,
+         ASSET_TYPE_SPECIAL_RATE_POOL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto car = CAsset::Create(c.companyType, client);
+        car->SetGroup(kCars);
+        car->SetPurchase_date(c.bought);
+        car->SetCO2EmissionValue(c.co2);
+        EXPECT_EQ(car->IsAssetCarWithCO2OverLimitInPeriod(c.bought, c.bought), c.special);
+        EXPECT_EQ(car->GetIsAssetAllowanceAt10Percent(), c.special);
+        EXPECT_EQ(car->GetForceAssetAllowanceAt10Percent(), c.special);
+        EXPECT_EQ(Broker::GetCO2Limits(c.companyType, c.bought)->GetAssetTypeFlag(c.co2), c.pool);
+    }
+}
+
 TEST_F(AssetTest, ACarAtTheUpperLimitIsAtTheMainRateByEveryRule) {
     // A car bought on 1 June 2019 has the limits of April 2018: special rate only above 110 g/km.
     const qdt_DATE_VALUE bought = Date(1, 6, 2019);
@@ -204,10 +240,12 @@ TEST_F(AssetTest, FirstYearAllowances) {
 TEST_F(AssetTest, ARateIsNeededOnEveryDayThatTheClientsTaxGivesOne) {
     // A small business had 50% until the AIA began, on 1 April 2008 for companies and 6 April 2008 within
     // income tax. Expenditure that the AIA left had 40% from 1 April 2009 to 31 March 2010 for companies, and
-    // from 6 April 2009 to 5 April 2010 within income tax, both last days included.
+    // from 6 April 2009 to 5 April 2010 within income tax, both last days included. A charitable company is
+    // within corporation tax.
     const auto years = CBrokerAccountPeriod::Create(1, Day(1, 1, 2008), Day(31, 12, 2010), false);
     const auto law = Broker::GetBusinessTaxLegislation();
-    constexpr int company = CompanyType::LimitedCompany, soleTrader = CompanyType::SoleTrade;
+    constexpr int company = CompanyType::LimitedCompany, soleTrader = CompanyType::SoleTrade,
+                  charity = CompanyType::LimitedCharity;
     const struct {
         const char* name;
         int companyType;
@@ -227,6 +265,10 @@ TEST_F(AssetTest, ARateIsNeededOnEveryDayThatTheClientsTaxGivesOne) {
         {"sole trader, a company's last day", soleTrader, Date(31, 3, 2010), 40},
         {"sole trader, the last day of 40%", soleTrader, Date(5, 4, 2010), 40},
         {"sole trader, the day after", soleTrader, Date(6, 4, 2010), 0},
+        {"charity, the day before 40%", charity, Date(31, 3, 2009), 0},
+        {"charity, the first day of 40%", charity, Date(1, 4, 2009), 40},
+        {"charity, the last day of 40%", charity, Date(31, 3, 2010), 40},
+        {"charity, a sole trader's last day", charity, Date(5, 4, 2010), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -106,6 +106,71 @@ TEST_F(RegisterTest, OfTwoProcessesThatTakeTheSameNumberTheSecondIsRefused) {
     EXPECT_EQ(Sql("SELECT Asset_recno, Desc1 FROM FixedAsset_asset"), "1|Press\n2|Lathe");
 }
 
+// Another host removes the press, 523/2, reads the register again and stores a van of 7,000 under the number
+// that it then gives.
+const ProcessWork<RegisterTest, long> kReplaceThePressWithAVan([](RegisterTest& test, long business) {
+    const KOMA_INT_REF owner(ClientKind::Business, business);
+    CFixedAsset_assetDAO press;
+    press.SetBus_recno(business);
+    press.SetChartName(kChart);
+    press.SetGroup(kPlant);
+    press.SetAsset_recno(2);
+    if (!press.Delete()) return false;
+    test.Sql("DELETE FROM AssetPeriod_Default WHERE Asset_no = 2");
+    const auto assets = Broker::GetAssetCollection(owner, Day(1, 1, 2022), Day(30, 6, 2023), true);
+    const auto van = CAsset::Create(CompanyType::LimitedCompany, owner);
+    van->SetGroup(kPlant);
+    van->SetAssetNo(assets->GetNextFreeAssetNumber(kPlant));
+    van->SetDesc1("Van");
+    van->SetPrice(7'000);
+    return van->GetAssetNo() == 2 && van->Persist();
+});
+
+TEST_F(RegisterTest, AChangeToAnAssetThatAnotherHostReplacedIsRefused) {
+    StoreAsset(kPlant, 1, start, [](CAsset& lathe) { lathe.SetDesc1("Lathe"); });
+    StoreAsset(kPlant, 2, start, [](CAsset& press) {
+        press.SetDesc1("Press");
+        press.SetPrice(2'000);
+    });
+    const auto press = Register()->GetAsset(kPlant, 2);
+    InAnotherProcess(kReplaceThePressWithAVan, client.InternalId());
+
+    press->SetPrice(2'500);
+    EXPECT_FALSE(press->Persist());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message, "asset 523/2 of client " + ClientText(client) +
+                                                              " was removed by another host, and another line now "
+                                                              "holds its number")));
+    EXPECT_EQ(Sql("SELECT Asset_recno, Desc1, Price FROM FixedAsset_asset"), "1|Lathe|0.0\n2|Van|7000.0");
+}
+
+// The press's record for the period, of additions of 2,000 with AIA, went with it: written back, it would give
+// the van the press's allowance.
+TEST_F(RegisterTest, TheRecordForAPeriodOfAnAssetThatAnotherHostReplacedIsNotWrittenBack) {
+    StoreAsset(kPlant, 1, start, [](CAsset& lathe) { lathe.SetDesc1("Lathe"); });
+    StoreAsset(kPlant, 2, start, [](CAsset& press) { press.SetPrice(2'000); });
+    StoreAssetPeriod(period, kPlant, 2, [](PeriodRecord& press) {
+        press.SetAdd_value(2'000);
+        press.SetAdd_ctap1(2'000);
+        press.SetAia(2'000);
+        press.SetAia_ctap1(2'000);
+    });
+    PeriodRecord press;
+    press.SetChart_id(kChart);
+    press.SetPeriod_recno(period);
+    press.SetGroup_no(kPlant);
+    press.SetAsset_no(2);
+    ASSERT_TRUE(press.Read());
+    InAnotherProcess(kReplaceThePressWithAVan, client.InternalId());
+
+    press.SetWda(400);
+    EXPECT_FALSE(press.Update());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message, testing::HasSubstr("belongs to a line that was removed by "
+                                                                             "another host"))));
+    EXPECT_EQ(Sql("SELECT count(*) FROM AssetPeriod_Default"), "0");
+}
+
 // Another host's change is made on a second connection.
 TEST_F(RegisterTest, AnAssetsSaveWritesOnlyWhatChangedSinceTheRegisterWasRead) {
     StoreAsset(kPlant, 1, start);

@@ -16,8 +16,8 @@ protected:
         const struct {
             int year;
             double main, ringFence;
-        } kRates[] = {{2012, 24, 30}, {2013, 23, 30}, {2014, 21, 30}, {2015, 20, 30},
-                      {2017, 19, 30}, {2021, 19, 40}, {2023, 25, 40}};
+        } kRates[] = {{2010, 28, 30}, {2011, 26, 30}, {2012, 24, 30}, {2013, 23, 30}, {2014, 21, 30},
+                      {2015, 20, 30}, {2017, 19, 30}, {2021, 19, 40}, {2023, 25, 40}};
         for (const auto& rates : kRates) {
             CTaxRates_DefaultDAO record;
             record.SetStart_date(Day(1, 4, rates.year));
@@ -58,6 +58,11 @@ TEST_F(AboveTheLineTest, TheCreditAcrossEachChangeOfRate) {
         long start, end;
         double pre2015, pre2020, post2020, credit, net;
     } kCases[] = {
+        // The credit is for expenditure from 1 April 2013: a CTAP that ends before then has none, not 10%.
+        {"before the credit began", Day(1, 1, 2011), Day(31, 12, 2011), 0, 100'000, 0, 0, 0},
+        {"ends on 31 March 2013", Day(1, 4, 2012), Day(31, 3, 2013), 0, 100'000, 0, 0, 0},
+        // 10,000 x (364 x 24% + 1 x 23%) / 365 = 2,399.7260, up: 2,399.73
+        {"ends on 1 April 2013", Day(2, 4, 2012), Day(1, 4, 2013), 0, 100'000, 0, 10'000, 7'600.27},
         // 10,000 x (90 x 24% + 275 x 23%) / 365 = 2,324.6575, up: 2,324.66
         {"10%, taxed 90 days at 24% and 275 at 23%", Day(1, 1, 2013), Day(31, 12, 2013), 0, 100'000, 0, 10'000,
          7'675.34},

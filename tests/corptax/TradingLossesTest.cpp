@@ -1,3 +1,4 @@
+#include <taxation/client/MultipleTrades.h>
 #include <taxation/corptax/AboveTheLine.h>
 #include <taxation/corptax/CorpLossesCalculation.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
@@ -14,6 +15,7 @@ namespace {
 constexpr KOMA_INT_REF kClient{ClientKind::Business, 12};
 constexpr long kPeriod = 5;
 constexpr long kTrade = 3;
+constexpr double kPenny = 0.01;
 
 using TradingLossesTest = TaxationTest;
 using LossesCalculationTest = TaxationTest;
@@ -30,6 +32,35 @@ TEST_F(TradingLossesTest, RoundTripsInEveryCTAP) {
                                           TEST_FIELD(bool, NoS393AClaim)));
     }
     EXPECT_FALSE(Broker::GetCorporationTradingLosses(kClient, kPeriod, CTAP_FIRST, 0)->IsPopulated());
+}
+
+const ProcessWork<TradingLossesTest, double> kBringForward([](TradingLossesTest&, double loss) {
+    const auto losses = Read();
+    losses->SetBroughtForward(loss);
+    return losses->EnsurePersisted();
+});
+
+// Two hosts read the CTAP while nothing is stored, and one brings forward a loss of 111: the other's saves,
+// with no edits or with only a surrender to the group, leave it.
+TEST_F(TradingLossesTest, ASaveOfAnEmptyPageKeepsTheLossThatAnotherHostBroughtForward) {
+    const auto unedited = Read();
+    const auto surrendering = Read();
+    ASSERT_FALSE(unedited->IsPopulated());
+    InAnotherProcess(kBringForward, 111.0);
+
+    EXPECT_TRUE(unedited->EnsurePersisted());
+    surrendering->SetLessBfwdSurrenderedToGroup(11);
+    EXPECT_TRUE(surrendering->EnsurePersisted());
+    Restart();
+    EXPECT_EQ(Read()->GetBroughtForward(), 111);
+    EXPECT_EQ(Read()->GetLessBfwdSurrenderedToGroup(), 11);
+
+    // Emptied by the host that stored it, the record goes.
+    const auto stored = Read();
+    stored->SetBroughtForward(0);
+    stored->SetLessBfwdSurrenderedToGroup(0);
+    ASSERT_TRUE(stored->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT count(*) FROM BusinessTaxAP_bus_tax_ctap1"), "0");
 }
 
 TEST_F(TradingLossesTest, TheLossesAndThePeriodRecordKeepEachOthersColumns) {
@@ -66,7 +97,9 @@ TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfit) {
 }
 
 // From 1 April 2017 a company may set the losses it brought forward against its trading profits only up to
-// its deductions allowance of 5,000,000, cut by days in a short CTAP, and half of the profits above that.
+// its deductions allowance of 5,000,000, cut by days in a short CTAP, and half of the profits above that. A CTAP
+// that straddles 1 April 2017 counts as two, with its profits apportioned by days: the part before is not
+// restricted, and the part from 1 April has the allowance of its days. Figures to the penny.
 TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfitUpToTheDeductionsAllowance) {
     const struct {
         const char* working;
@@ -79,7 +112,15 @@ TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfitUpToTheDeduc
         {"less loss than that", Day(1, 1, 2021), Day(31, 12, 2021), 3e6, 20e6, 3e6},
         {"73 days: 1,000,000 + 50% x 19,000,000", Day(1, 1, 2021), Day(14, 3, 2021), 20e6, 20e6, 10.5e6},
         {"from 1 April 2017 itself", Day(1, 4, 2017), Day(31, 3, 2018), 20e6, 20e6, 12.5e6},
-        {"begun the day before", Day(31, 3, 2017), Day(30, 3, 2018), 20e6, 20e6, 20e6},
+        {"ended the day before", Day(1, 4, 2016), Day(31, 3, 2017), 20e6, 20e6, 20e6},
+        // 20,000,000 x 1/365 = 54,794.52 unrestricted; of the 19,945,205.48 after, 4,986,301.37 (364/365 of the
+        // allowance) + 50% x 14,958,904.11. Not the whole 20,000,000.
+        {"begun the day before: 54,794.52 + 4,986,301.37 + 7,479,452.05", Day(31, 3, 2017), Day(30, 3, 2018), 20e6,
+         20e6, 12'520'547.94},
+        // 90 days before: 4,931,506.85; 275 days after: 15,068,493.15, and an allowance of 3,767,123.29.
+        {"4,931,506.85 + 3,767,123.29 + 50% x 11,301,369.86", Day(1, 1, 2017), Day(31, 12, 2017), 20e6, 20e6,
+         14'349'315.07},
+        {"the loss runs out first", Day(1, 1, 2017), Day(31, 12, 2017), 10e6, 20e6, 10e6},
     };
     for (const auto& c : kCases) {
         const auto client = AddBusiness({.incorporated = c.start});
@@ -89,7 +130,43 @@ TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfitUpToTheDeduc
         page->SetBroughtForward(c.broughtForward);
         page->SetTradingProfitLoss(c.profit);
         ASSERT_TRUE(page->EnsurePersisted());
-        EXPECT_EQ(read()->GetLessUtilizedAginstTradingIncome(), c.used) << c.working;
+        EXPECT_NEAR(read()->GetLessUtilizedAginstTradingIncome(), c.used, kPenny) << c.working;
+    }
+}
+
+// A company has one deductions allowance however many trades it has, and the cap holds for the losses set against
+// the profits of all of them together: the trades share the allowance in proportion to their profits, and a trade
+// that made a loss takes none. In the calendar year 2021 the company may set off at most 5,000,000 + 50% of the
+// profits above it.
+TEST_F(TradingLossesTest, SeveralTradesShareOneDeductionsAllowance) {
+    const struct {
+        const char* working;
+        double firstProfit, secondProfit;
+        double firstUsed, secondUsed;
+    } kCases[] = {
+        // 22,500,000 in all, not 12,500,000 for each: each trade has 2,500,000 of the allowance.
+        {"2,500,000 + 50% x 17,500,000 each", 20e6, 20e6, 11.25e6, 11.25e6},
+        // 5,000,000 + 50% x 35,000,000 = 22,500,000 again, shared 3,750,000 and 1,250,000.
+        {"3,750,000 + 50% x 26,250,000; 1,250,000 + 50% x 8,750,000", 30e6, 10e6, 16.875e6, 5.625e6},
+        {"profits of 4,000,000 in all are within the allowance", 3e6, 1e6, 3e6, 1e6},
+        {"a trade with a loss leaves all of the allowance to the other", 20e6, -5e6, 12.5e6, 0},
+    };
+    for (const auto& c : kCases) {
+        const auto client = AddBusiness({.incorporated = Day(1, 1, 2021)});
+        const long period = AddAccountPeriod(client, Day(31, 12, 2021));
+        const auto read = [&](long trade) {
+            return counted_ptr(CCorpTradingLosses::Create(client, period, CTAP_FIRST, trade));
+        };
+        for (const auto& [trade, profit] : {std::pair(1L, c.firstProfit), {2L, c.secondProfit}}) {
+            Broker::GetMultipleTradesCollection(client)->Add(
+                CBrokerMultipleTrade::Create(client, trade, "", "", {}, {}));
+            const auto page = read(trade);
+            page->SetBroughtForward(20e6);
+            page->SetTradingProfitLoss(profit);
+            ASSERT_TRUE(page->EnsurePersisted());
+        }
+        EXPECT_NEAR(read(1)->GetLessUtilizedAginstTradingIncome(), c.firstUsed, kPenny) << c.working;
+        EXPECT_NEAR(read(2)->GetLessUtilizedAginstTradingIncome(), c.secondUsed, kPenny) << c.working;
     }
 }
 
@@ -124,6 +201,33 @@ TEST_F(TradingLossesTest, TheExpenditureCreditComesOffTheLossOfItsOwnCTAPAlone) 
     second->SetSurrenderedByGroupMember(5'000);
     ASSERT_TRUE(second->EnsurePersisted());
     EXPECT_EQ(carriedForward(CTAP_SECOND), 100'000) << "nor 5,000 less for what was surrendered";
+}
+
+// The expenditure credit is for expenditure from 1 April 2013, so a CTAP of 2011 has none to take off its loss.
+TEST_F(TradingLossesTest, ACTAPBeforeTheExpenditureCreditBeganCarriesForwardItsWholeLoss) {
+    const struct {
+        const char* working;
+        long start, end;
+        double carriedForward;
+    } kCases[] = {
+        {"100,000, not 100,000 less a credit of 10%", Day(1, 1, 2011), Day(31, 12, 2011), 100'000},
+        {"100,000 less a credit of 10%", Day(1, 4, 2013), Day(31, 3, 2014), 90'000},
+    };
+    CTaxRates_DefaultDAO rates;  // the notional tax on the credit of 2013
+    rates.SetStart_date(Day(1, 4, 2013));
+    rates.SetMain_ctax(23);
+    ASSERT_TRUE(rates.Update());
+    for (const auto& c : kCases) {
+        const auto client = AddBusiness({.incorporated = c.start});
+        const long period = AddAccountPeriod(client, c.end);
+        const auto credit = Broker::GetAboveTheLine(client, period, CTAP_FIRST, 0);
+        credit->SetPreApril2020QualifyingExpenditure(100'000);
+        ASSERT_TRUE(credit->EnsurePersisted());
+        const auto losses = Broker::GetCorporationTradingLosses(client, period, CTAP_FIRST, 0);
+        losses->SetLossesArisingInTheCTAP(100'000);
+        losses->CalculateAmountToCarryForward(qdt_DATE_VALUE(c.start), qdt_DATE_VALUE(c.end));
+        EXPECT_EQ(losses->GetAmountToCarryForward(), c.carriedForward) << c.working;
+    }
 }
 
 // A payable credit is paid for loss given up, and is never below 0: a loss of 100,000 carries forward no more

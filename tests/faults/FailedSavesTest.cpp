@@ -34,12 +34,12 @@ protected:
         return GetParam().prepare(practice);
     }
 
-    /// Every row of every table.
+    /// Every row of every table, but for the identities of the lines, which are drawn anew on each try.
     std::string Contents() {
         return Sql(
             Sql("SELECT format('SELECT %Q, %s FROM %s;', t.name, group_concat(format('quote(\"%w\")', c.name)), "
                 "t.name) FROM " +
-                kLibraryTables + " t, pragma_table_info(t.name) c GROUP BY t.name"));
+                kLibraryTables + " t, pragma_table_info(t.name) c WHERE c.name <> 'LineIdentity' GROUP BY t.name"));
     }
 
     /// Gives the save no room, and then more and more, so that it fails at each of its steps in turn. The

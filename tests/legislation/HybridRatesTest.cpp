@@ -34,6 +34,15 @@ TEST(HybridRates, Allowances) {
         {"(365 x 20% + 1 x 18%) / 366, up", GeneralWDAPartnerships, 2, Date(7, 4, 2011), Date(6, 4, 2012), 0.2000},
         {"8% + (121 x 8% + 61 x 6%) / 365, up", SpecialWDACorporations, 1, Date(1, 12, 2017), Date(31, 5, 2019),
          0.1166},
+        // Long-life assets had 6% (CAA 2001 s102) until FA 2008 s83 made it 10%, from 1 April 2008 for
+        // corporation tax and 6 April for income tax.
+        {"6% before April 2008", SpecialWDACorporations, 1, Date(1, 1, 2007), Date(31, 12, 2007), 0.06},
+        {"6% before April 2008", SpecialWDAPartnerships, 2, Date(6, 4, 2007), Date(5, 4, 2008), 0.06},
+        {"(91 x 6% + 275 x 10%) / 366 = 9.006%, up", SpecialWDACorporations, 1, Date(1, 1, 2008), Date(31, 12, 2008),
+         0.0901},
+        {"(96 x 6% + 270 x 10%) / 366 = 8.951%, up", SpecialWDAPartnerships, 3, Date(1, 1, 2008), Date(31, 12, 2008),
+         0.0896},
+        {"10% from 1 April 2008", SpecialWDACorporations, 1, Date(1, 4, 2008), Date(31, 3, 2009), 0.1},
         {"not rounded", StructuresAndBuildingsCorporations, 1, Date(1, 1, 2020), Date(31, 12, 2020),
          (91 * 0.02 + 275 * 0.03) / 366},
         {"1 August governs from 1 April: (91 x 16% + 275 x 14%) / 366, up", RAndDVaccineSMECorporations, 1,

@@ -24,8 +24,10 @@ TEST(RateChanges, TheTablesHoldTheLaw) {
     const auto general = [](int day) {
         return Rows{{kOpening, 0.25}, {Date(day, 4, 2008), 0.2}, {Date(day, 4, 2012), 0.18}};
     };
+    // Long-life assets had 6% (CAA 2001 s102) until the special rate of 10% began in April 2008 (FA 2008 s83).
     const auto special = [](int day) {
-        return Rows{{kOpening, 0.1}, {Date(day, 4, 2012), 0.08}, {Date(day, 4, 2019), 0.06}};
+        return Rows{
+            {kOpening, 0.06}, {Date(day, 4, 2008), 0.1}, {Date(day, 4, 2012), 0.08}, {Date(day, 4, 2019), 0.06}};
     };
     const auto buildings = [](int day) { return Rows{{kOpening, 0.02}, {Date(day, 4, 2020), 0.03}}; };
     const auto aia = [](int day) {

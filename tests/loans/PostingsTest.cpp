@@ -17,7 +17,9 @@ constexpr long kJune = Day(1, 6, 2023);
 
 class PostingsTest : public LoanTest {
 protected:
-    double Outstanding(const Director& director) const { return LineOf(director)->GetLoanOutstanding().GetValue(); }
+    double Outstanding(const Director& director, CTAPNo ctap = CTAP_FIRST) const {
+        return LineOf(director, ctap)->GetLoanOutstanding().GetValue();
+    }
 
     std::vector<double> Amounts(const Director& director) const {
         std::vector<double> amounts;
@@ -185,6 +187,84 @@ TEST_F(PostingsTest, AcrossASplitS455IsChargedOnlyOnWhatIsOwedAtTheEnd) {
         EXPECT_EQ(Outstanding(ames), row.postSplit);
         EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), row.tax);
     }
+}
+
+// A director's balance at the end of a CTAP is where the next CTAP of the period starts, as it would be at the
+// start of the next period of account: a credit meets the later loans, and a debit was charged where it was
+// lent. So the tax does not depend on where the boundary of a CTAP falls. A marked posting still moves the balance.
+TEST_F(PostingsTest, ACreditAtTheEndOfACTAPMeetsTheLoansOfTheNextCTAPOfThePeriod) {
+    struct Entry {
+        long date;
+        double amount;
+        DOVU_ACCOUNT account{727, 2};
+        bool marked = false;
+    };
+    const struct {
+        const char* working;
+        long start, end;
+        std::vector<Entry> postings;
+        double preSplit, outstanding, tax;
+    } cases[] = {
+        {"2,000 still in credit, so nothing is lent: not 3,000 x 33.75% = 1,012.50",
+         Day(1, 1, 2023),
+         Day(30, 6, 2024),
+         {{Day(1, 3, 2023), -5'000}, {Day(1, 3, 2024), 3'000}},
+         0,
+         0,
+         0},
+        {"8,000 drawn against a credit of 5,000 lends 3,000: 3,000 x 33.75%",
+         Day(1, 1, 2023),
+         Day(30, 6, 2024),
+         {{Day(1, 3, 2023), -5'000}, {Day(1, 3, 2024), 8'000}},
+         0,
+         3'000,
+         1'012.50},
+        {"a debit of 3,000 was charged in the first CTAP: 1,000 x 33.75%",
+         Day(1, 1, 2023),
+         Day(30, 6, 2024),
+         {{Day(1, 3, 2023), 3'000}, {Day(1, 3, 2024), 1'000}},
+         0,
+         1'000,
+         337.50},
+        {"a debit brought forward and repaid leaves nothing in credit: 3,000 x 33.75%",
+         Day(1, 1, 2023),
+         Day(30, 6, 2024),
+         {{Day(1, 1, 2023), 5'000, {728, 1}}, {Day(1, 3, 2023), -5'000, {727, 2}, true}, {Day(1, 3, 2024), 3'000}},
+         0,
+         3'000,
+         1'012.50},
+        // The second CTAP, 1/1/2022 to 30/6/2022, is split on 6 April: the credit of 5,000 meets the 4,000 lent
+        // after it first, and then 1,000 of the 2,000 lent before. 1,000 x 32.5%.
+        {"across 6 April 2022 the credit meets the later loans first",
+         Day(1, 1, 2021),
+         Day(30, 6, 2022),
+         {{Day(1, 3, 2021), -5'000}, {Day(1, 3, 2022), 2'000}, {Day(1, 5, 2022), 4'000}},
+         1'000,
+         0,
+         325},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.working);
+        StartCompany(c.start, c.end);
+        const Director ames = AddDirector("Ames");
+        for (const Entry& entry : c.postings) {
+            const long number = Post(ames, entry.date, entry.amount, entry.account);
+            if (entry.marked) {
+                ASSERT_EQ(ap_update_account_posting_flags(client.InternalId(), 0, number, kMark), 1);
+            }
+        }
+        EXPECT_EQ(LineOf(ames, CTAP_SECOND)->GetLoanOutstandingPreSplit().GetValue(), c.preSplit);
+        EXPECT_EQ(Outstanding(ames, CTAP_SECOND), c.outstanding);
+        EXPECT_EQ(Page(CTAP_SECOND)->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), c.tax);
+    }
+
+    // The same ledger over two periods of twelve months, the credit brought forward into the second, gives the same.
+    StartCompany(Day(1, 1, 2023), Day(31, 12, 2023));
+    period = AddAccountPeriod(client, Day(31, 12, 2024));
+    const Director ames = AddDirector("Ames");
+    Post(ames, Day(1, 1, 2024), -5'000, kBroughtForward);
+    Post(ames, Day(1, 3, 2024), 3'000);
+    EXPECT_EQ(Outstanding(ames), 0);
 }
 
 TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {

@@ -1,5 +1,7 @@
 #include <tests/loans/LoanFixture.h>
 
+#include <vector>
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
@@ -19,9 +21,14 @@ TEST_F(S455Test, TheRatesAndTheSplitFollowTheCTAPsDates) {
         {"ends the day before the 2016 change", Day(6, 4, 2015), Day(5, 4, 2016), {}, 0, 0.25},
         {"ends on it", Day(7, 4, 2015), Day(6, 4, 2016), kApril2016, 0.25, 0.325},
         {"starts on it", Day(6, 4, 2016), Day(5, 4, 2017), {}, 0, 0.325},
+        // The rate is that of the tax year in which the loan is made, so the change of 2022 falls on 6 April,
+        // not on 1 April: a CTAP that starts from 1 to 5 April 2022 is split, and one that ends then is not.
         {"ends on 31 March 2022", Day(1, 4, 2021), Day(31, 3, 2022), {}, 0, 0.325},
-        {"ends on 1 April 2022", Day(2, 4, 2021), Day(1, 4, 2022), kApril2022, 0.325, 0.3375},
-        {"starts on 1 April 2022", Day(1, 4, 2022), Day(31, 3, 2023), {}, 0, 0.3375},
+        {"ends on 5 April 2022", Day(6, 4, 2021), Day(5, 4, 2022), {}, 0, 0.325},
+        {"ends on 6 April 2022", Day(7, 4, 2021), Day(6, 4, 2022), kApril2022, 0.325, 0.3375},
+        {"starts on 1 April 2022", Day(1, 4, 2022), Day(31, 3, 2023), kApril2022, 0.325, 0.3375},
+        {"starts on 5 April 2022", Day(5, 4, 2022), Day(4, 4, 2023), kApril2022, 0.325, 0.3375},
+        {"starts on 6 April 2022", Day(6, 4, 2022), Day(5, 4, 2023), {}, 0, 0.3375},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -36,6 +43,32 @@ TEST_F(S455Test, TheRatesAndTheSplitFollowTheCTAPsDates) {
         EXPECT_EQ(line->GetDateToSplitTax(), row.split);
         EXPECT_EQ(line->GetCtapStartDate().day_number(), row.start);
         EXPECT_EQ(line->GetCtapEndDate().day_number(), row.end);
+    }
+}
+
+// A director's loans in the CTAP from 1 April 2022 to 31 March 2023 bear the rate of the tax year in which each
+// was made: 32.5% up to 5 April 2022, 33.75% from 6 April.
+TEST_F(S455Test, ALoanMadeFrom1To5April2022BearsTheRateOf2021To2022) {
+    const struct {
+        const char* working;
+        std::vector<long> lentOn;
+        double preSplit, postSplit, tax;
+    } cases[] = {
+        {"10,000 x 32.5%, not x 33.75% = 3,375", {Day(2, 4, 2022)}, 10'000, 0, 3'250},
+        {"10,000 x 32.5% + 10,000 x 33.75%", {Day(4, 4, 2022), Day(7, 4, 2022)}, 10'000, 10'000, 6'625},
+        {"10,000 x 33.75%", {Day(6, 4, 2022)}, 0, 10'000, 3'375},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.working);
+        StartCompany(Day(1, 4, 2022), Day(31, 3, 2023));
+        const Director ames = AddDirector("Ames");
+        for (const long date : c.lentOn) Post(ames, date, 10'000);
+        EXPECT_EQ(LineOf(ames)->GetLoanOutstandingPreSplit().GetValue(), c.preSplit);
+        EXPECT_EQ(LineOf(ames)->GetLoanOutstanding().GetValue(), c.postSplit);
+        const CCorpLoanTotals totals = Page()->GetCorpLoansTotals();
+        EXPECT_EQ(totals.GetTaxBeforeRelief(LOAN_TOTAL_PRE_SPLIT) + totals.GetTaxBeforeRelief(LOAN_TOTAL_POST_SPLIT),
+                  c.tax);
+        EXPECT_EQ(totals.GetTaxDue(LOAN_TOTAL_WHOLE), c.tax);
     }
 }
 

@@ -90,6 +90,42 @@ const ProcessWork<SeveralWritersTest, long, long> kEdit([](SeveralWritersTest&, 
     return page->EnsurePersisted();
 });
 
+const ProcessWork<SeveralWritersTest, long, long> kRemoveSecondLine([](SeveralWritersTest&, long client, long period) {
+    const auto page = SeveralWritersTest::Page(client, period);
+    const auto participants = page->GetOtherParticipants();
+    participants->Remove(participants->GetItem(1)->GetSequenceNumber());
+    return page->EnsurePersisted();
+});
+
+// One host removes the second line and another lends 9,000 on a new line, which takes its number: a third
+// host's change to the removed line must not land on the new one.
+TEST_F(SeveralWritersTest, AChangeToALineThatAnotherHostRemovedNeverLandsOnTheLineThatTookItsNumber) {
+    StartCompany();
+    const auto entered = Page(client.InternalId(), period);
+    for (const double amount : {1'000, 2'000, 3'000}) Lend(entered, 1, amount);
+    ASSERT_TRUE(entered->EnsurePersisted());
+    Restart();
+    const auto page = Page(client.InternalId(), period);
+    ASSERT_THAT(Lent(page), ElementsAre(1'000, 2'000, 3'000));
+
+    InAnotherProcess(kRemoveSecondLine, client.InternalId(), period);
+    InAnotherProcess(kLend, client.InternalId(), period, 1, 9'000);
+    page->GetOtherParticipants()->GetItem(1)->SetLoanOutstanding(2'500);
+    EXPECT_FALSE(page->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), ElementsAre(Field(&ErrorReport::message,
+                                                 "loan participant 2 of CTAP 1 of period " + std::to_string(period) +
+                                                     " of client " + ClientText(client) +
+                                                     " was removed by another host, and another line now holds "
+                                                     "its number")));
+
+    // 1,000 + 9,000 + 3,000 = 13,000 at 33.75%.
+    Restart();
+    const auto stored = Page(client.InternalId(), period);
+    EXPECT_THAT(Lent(stored), ElementsAre(1'000, 9'000, 3'000));
+    EXPECT_EQ(stored->GetOtherParticipants()->GetItem(1)->GetSequenceNumber(), 2);
+    EXPECT_DOUBLE_EQ(TaxDue(stored), 4'387.50);
+}
+
 TEST_F(SeveralWritersTest, ANewLineNeverReplacesOneThatAnotherHostStored) {
     StartCompany();
     const auto page = Page(client.InternalId(), period);

@@ -28,9 +28,11 @@ protected:
     }
 
     /// The columns of the one line in the table, from the sequence on.
+    /// The columns after the key, without the identity of its line.
     std::string StoredLine(const std::string& table) {
         const std::string key = Sql("SELECT BusinessNumber, AccountPeriod, CTAPNumber, RecordType FROM " + table);
-        return Sql("SELECT * FROM " + table).substr(key.size() + 1);
+        const std::string row = Sql("SELECT * FROM " + table).substr(key.size() + 1);
+        return row.substr(0, row.rfind('|'));
     }
 
     std::string StoredNames() { return Sql("SELECT Sequence, CT600_A_Loan_Participant_Name FROM " + kParticipants); }
@@ -148,6 +150,33 @@ TEST_F(LoanStorageTest, ACopySavedAgainWritesOnlyWhatChangedSinceItsLastSave) {
     EXPECT_THAT(TakeReports(), testing::IsEmpty());
     EXPECT_EQ(StoredNames(), "1|Other\n2|Renamed");
     EXPECT_EQ(Loans()->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants()->GetItem(1)->GetName(), "Renamed");
+}
+
+// A dialog saves its copy inside a save of the host's that is then undone: the collection must then store all
+// that it shows, and not only what the undone save left out of what it noted.
+TEST_F(LoanStorageTest, ACopySavedInASaveThatIsUndoneLeavesNothingUnstored) {
+    Lend("Ann", 1'000);
+    Lend("Bob", 2'000);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    const std::string before = StoredNames();
+    const auto edited = Loans()->Clone();
+    const auto participants = edited->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants();
+    participants->GetItem(0)->SetName("Ann Ames");
+    participants->Remove(participants->GetItem(1)->GetSequenceNumber());
+    participants->AddNewItem()->SetName("Cy");
+
+    EXPECT_THROW(Save([&]() -> bool {
+                     EXPECT_TRUE(Loans()->PersistCopyOf(*edited));
+                     throw std::runtime_error("the host's own write failed");
+                 }),
+                 std::runtime_error);
+    ASSERT_EQ(StoredNames(), before);
+
+    std::string shown;
+    for (const auto& line : *Loans()->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants())
+        shown += (shown.empty() ? "" : "\n") + std::to_string(line->GetSequenceNumber()) + "|" + line->GetName();
+    EXPECT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_EQ(StoredNames(), shown);
 }
 
 TEST_F(LoanStorageTest, ALineThatCannotBeStoredFailsThePeriodsSave) {

@@ -179,6 +179,39 @@ namespace Dovu.Tests
         }
 
         [Test]
+        public void AChangeToAnAssetThatAnotherHostReplacedIsRefused()
+        {
+            Assert.IsTrue(NewAsset().Persist());
+            CAsset press = NewAsset();
+            press.SetAssetNumber(Register().GetNextFreeAssetNumber(1));
+            press.SetDescription("Press");
+            press.SetPrice(2000);
+            Assert.IsTrue(press.Persist());
+            CAsset held = Register().GetAsset(1);
+            Assert.AreEqual("Press", held.GetDescription());
+
+            // One host removes the press, and another stores a van under the number that the register then gives.
+            Sql(new[] { "DELETE FROM FixedAsset_asset WHERE Asset_recno = 2" });
+            InAnotherProcess(StoreAVan);
+            held.SetPrice(2500);
+            Assert.IsFalse(held.Persist());
+
+            Bridge.EventAssetsChanged(Company, null, Period);
+            Assert.AreEqual(new object[] { "Van", 7000.0 },
+                            new object[] { Register().GetAsset(1).GetDescription(), Register().GetAsset(1).GetPrice() });
+        }
+
+        private static void StoreAVan()
+        {
+            CAsset van = NewAsset();
+            van.SetAssetNumber(Register().GetNextFreeAssetNumber(1));
+            van.SetDescription("Van");
+            van.SetPrice(7000);
+            Assert.AreEqual(2, van.GetAssetNo());
+            Assert.IsTrue(van.Persist());
+        }
+
+        [Test]
         public void NothingIsStoredForAClientWithoutAChart()
         {
             CAssetCollection imported = Import("Group,Description\n1,Saw", SoleTrade);

@@ -87,7 +87,7 @@ namespace Dovu.Tests
             Sql(new[] { hidden ? $"ALTER TABLE {table} RENAME TO hidden_{table}"
                                : $"ALTER TABLE hidden_{table} RENAME TO {table}" });
 
-        /// <summary>Runs the statements on the store as another program would.</summary>
+        /// <summary>Has another process run the statements on the store, as another host's own writes.</summary>
         protected static void Sql(IEnumerable<string> statements) =>
             Run(Path.Combine(Path.GetDirectoryName(Program), "store_sql"),
                 string.Join(" ", from statement in statements select $"\"{statement}\""), out string errors);

@@ -86,6 +86,26 @@ TEST_F(ApportioningTest, TheRatioOfATaxYear) {
     EXPECT_EQ(Began(Day(1, 1, 2010), {Day(31, 12, 2010)}, false)->ApportioningRatio(2010, 0, 0), 1);
 }
 
+// Nothing arises before the trade begins. A trade begun on 14 December 2009, with a first period of 900 days to
+// 31 May 2012, has nothing in 2008-09: not 365/900 of that period, and no apportioning to do.
+TEST_F(ApportioningTest, ATaxYearBeforeTheTradeBeganHasNothing) {
+    const auto firm = Began(Day(14, 12, 2009), {Day(31, 5, 2012)});
+    const struct {
+        long year;
+        bool requiresApportioning;
+        double ratio;
+    } cases[] = {{2008, false, 0}, {2009, false, 0}, {2010, true, 113.0 / 900}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(firm->TaxYearRequiresApportioning(c.year), c.requiresApportioning) << c.year;
+        EXPECT_DOUBLE_EQ(firm->ApportioningRatio(c.year, 0, 0), c.ratio) << c.year;
+    }
+    EXPECT_EQ(firm->ApportioningRatioAIA(Day(1, 1, 2008), Day(31, 5, 2012), 2008), 0);
+    TLD_1300_CAPITAL_ALLOWANCES figures{};
+    figures.annualInvestmentAllowance = 10'000;
+    firm->Apportion(figures, 2008, Day(1, 1, 2008), Day(31, 5, 2012));
+    EXPECT_EQ(double{figures.annualInvestmentAllowance}, 0);
+}
+
 TEST_F(ApportioningTest, APeriodThatEndedBeforeTheBusinessBecameAPartnershipDoesNotCount) {
     const auto apportioning = Began(Day(1, 10, 2010), {Day(30, 6, 2010), Day(31, 3, 2011)});
     AddInvolvement({.business = client, .involved = AddPerson({}), .started = Day(1, 1, 2005)});

@@ -81,12 +81,15 @@ TEST_F(SA800CalculationTest, TwelveMonthsAreComparedAsTheyStand) {
     }
 }
 
+// The restriction of finance costs of residential property applies from 2017-18 and, from 2020-21, deducts none
+// of them: before 2017-18 the whole cost is deducted, and from then on what is not deducted is left over for the
+// reduction at the basic rate; from 2022-23 on, as in 2021-22, that is the whole cost.
 TEST_F(SA800CalculationTest, TheDeductionOfFinanceCostsIsPhasedOut) {
     const struct {
         long year;
         double allowable, excess;
-    } cases[] = {{2017, 0, 0},    {2018, 750, 250}, {2019, 500, 500}, {2020, 250, 750},
-                 {2021, 0, 1000}, {2022, 0, 1000},  {2023, 0, 0}};
+    } cases[] = {{2016, 1000, 0}, {2017, 1000, 0}, {2018, 750, 250}, {2019, 500, 500}, {2020, 250, 750},
+                 {2021, 0, 1000}, {2022, 0, 1000}, {2023, 0, 1000},  {2026, 0, 1000}};
     for (const auto& expected : cases) {
         double allowable = -1, excess = -1;
         CSA800Calculation::Create()->CalcAllowableDeductionAndExcessFinanceCost(expected.year, 1000, allowable, excess);

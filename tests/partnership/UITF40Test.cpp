@@ -225,6 +225,29 @@ TEST_F(UITF40Test, ACompanysSpreadIsStoredAndReadBack) {
     EXPECT_EQ(Sql("SELECT count(*), max(AccountPeriod) FROM UITF40AdjustmentCorporationCTAP"), "6|105");
 }
 
+// A company may elect to bring more into charge too, and the later thirds are then of the total less the
+// additional amount: 1,500 is 500 above a third of 3,000, so the thirds that follow are of 2,500, and the third
+// CTAP takes what remains. An amount below the default is no election.
+TEST_F(UITF40Test, ACompanysElectionLeavesLessForTheLaterThirds) {
+    const std::vector<UITF40Rule> rules = {Rule10_2,           Rule10_2,           Rule10_2,
+                                           RuleThirdOrBalance, RuleThirdOrBalance, RuleFinalBalance};
+    const struct {
+        const char* working;
+        std::map<int, double> overrides;
+        Amounts taxed;
+    } cases[] = {
+        {"1,500, then 2,500 / 3 = 833, then 3,000 - 2,333 = 667, not 1,000 and 500",
+         {{1, 1'500}},
+         {1'500, 833, 667, 0, 0, 0}},
+        {"500 is below the default of 1,000: thirds of 3,000", {{1, 500}}, {500, 1'000, 1'000, 500, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        auto company = FullYears(rules);
+        Spread(company, 3'000, c.overrides);
+        EXPECT_EQ(Taxed(company), c.taxed) << c.working;
+    }
+}
+
 TEST_F(UITF40Test, TheLastThirdTakesTheRestOnlyWhenTheThreeYearsAreOver) {
     const std::pair<long, Amounts> cases[] = {{Day(30, 12, 2008), {333, 333, 334}}, {Day(31, 12, 2008), {333, 667, 0}}};
     for (const auto& [end, taxed] : cases) {

@@ -20,11 +20,12 @@ TEST_F(ClientDataFlagsTest, RoundTripUnderTheirKeys) {
     ExpectRoundTrip([] { return CTrustTaxDataFlags::Create(kTrust, 2024); }, EACH_FIELD(TRUST_TAX_DATA_FLAGS_FIELDS));
     ExpectRoundTrip([] { return CP11dDataFlags::Create(kBusiness); }, EACH_FIELD(P11D_DATA_FLAGS_COLUMNS));
 
-    EXPECT_EQ(Sql("SELECT * FROM NonResidentCompany_NonResidentDataFlags"), "12|1000|2021|0|0|1");
+    // Each row ends with its line's identity, which is 0 for a record that is no numbered line.
+    EXPECT_EQ(Sql("SELECT * FROM NonResidentCompany_NonResidentDataFlags"), "12|1000|2021|0|0|1|0");
     EXPECT_EQ(Sql("SELECT BusinessNumber, Period, RecordType FROM Partnerships_PartnershipDataFlags"), "12|2022|48");
-    EXPECT_EQ(Sql("SELECT * FROM PersonalTaxDataFlags"), "1|13|2023|0|1");
-    EXPECT_EQ(Sql("SELECT * FROM TrustTaxDataFlags"), "5|14|2024|1");
-    EXPECT_EQ(Sql("SELECT * FROM P11dDataFlags"), "2|12|0|1");
+    EXPECT_EQ(Sql("SELECT * FROM PersonalTaxDataFlags"), "1|13|2023|0|1|0");
+    EXPECT_EQ(Sql("SELECT * FROM TrustTaxDataFlags"), "5|14|2024|1|0");
+    EXPECT_EQ(Sql("SELECT * FROM P11dDataFlags"), "2|12|0|1|0");
 }
 
 TEST_F(ClientDataFlagsTest, ARefusedWriteIsNoSuccess) {
@@ -41,7 +42,7 @@ TEST_F(ClientDataFlagsTest, CopyKeepsTheKeyAndClearHasThemReadAgain) {
     const auto flags = Broker::GetPersonalTaxDataFlags(kPerson, 2024);
     flags->Copy(source);
     ASSERT_TRUE(flags->EnsurePersisted() && flags->EnsurePopulated());
-    EXPECT_EQ(Sql("SELECT * FROM PersonalTaxDataFlags"), "1|13|2024|0|1");
+    EXPECT_EQ(Sql("SELECT * FROM PersonalTaxDataFlags"), "1|13|2024|0|1|0");
 
     flags->Clear();
     EXPECT_FALSE(flags->GetR40Produced());

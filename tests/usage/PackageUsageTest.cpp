@@ -63,7 +63,7 @@ TEST_F(PackageUsageTest, TheNonResidentFileHoldsTheWholeFamily) {
         file.SetKey(7, recordType, 2024);
         ASSERT_TRUE(file.Put(&kEndOfFields));
     }
-    EXPECT_EQ(Sql("SELECT * FROM NonResidentCompanyBase"), "7|3|2024|0|0");
+    EXPECT_EQ(Sql("SELECT * FROM NonResidentCompanyBase"), "7|3|2024|0|0|0");
     EXPECT_TRUE(Broker::GetNonResidentDataFlags(business, 2024)->IsPopulated());
 
     ASSERT_TRUE(CNonResidentDataFlags::Create(business, 2025)->EnsurePersisted());

@@ -9,28 +9,29 @@ namespace {
 using Dates = CBusinessTaxLegislationDates;
 using Values = CBusinessTaxLegislationValues;
 
+/// The rate is that of the tax year in which the loan is made: a CTAP that straddles the first day of a new
+/// rate is split there, and one that starts on or after it has the new rate.
 struct RateChange {
-    DateId straddleDate;  ///< A CTAP that straddles it is split; one that starts on or after it has the new rate.
-    DateId splitDate;
+    DateId firstDay;
     PercentageId newRate;
 };
 
 constexpr PercentageId kFirstRate = CORPLOANTAXRATE_PRE_2016;
 
-// In date order. The change of 2022 is tested on 1 April, although the loans are split on 6 April.
+// In date order. Each rate is the dividend upper rate of the tax year, so each change falls on 6 April.
 constexpr RateChange kRateChanges[] = {
-    {CORPLOAN_2016_TAXRATE_STARTDATE, CORPLOAN_2016_TAXRATE_STARTDATE, CORPLOANTAXRATE_FROM_2016},
-    {CORPLOAN_2022_TAXRATE_STRADDLEDATE, CORPLOAN_2022_TAXRATE_STARTDATE, CORPLOANTAXRATE_FROM_2022},
+    {CORPLOAN_2016_TAXRATE_STARTDATE, CORPLOANTAXRATE_FROM_2016},
+    {CORPLOAN_2022_TAXRATE_STARTDATE, CORPLOANTAXRATE_FROM_2022},
 };
 
 S455Terms TermsBetween(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) {
     double rate = Values::GetPercentage(kFirstRate);
     for (const RateChange& change : kRateChanges) {
         const double newRate = Values::GetPercentage(change.newRate);
-        if (Dates::DoesPeriodStraddleDate(change.straddleDate, start, end)) {
-            return {start, end, Dates::GetDate(change.splitDate), rate, newRate};
+        if (Dates::DoesPeriodStraddleDate(change.firstDay, start, end)) {
+            return {start, end, Dates::GetDate(change.firstDay), rate, newRate};
         }
-        if (Dates::IsPeriodOnOrAfter(change.straddleDate, start)) rate = newRate;
+        if (Dates::IsPeriodOnOrAfter(change.firstDay, start)) rate = newRate;
     }
     return {.start = start, .end = end, .splitDate = {}, .rate = rate};
 }

@@ -1,6 +1,8 @@
 #include <taxation/platform/RecordImages.h>
+#include <taxation/platform/Transaction.h>
 #include <taxation/platform/detail/Columns.h>
 #include <taxation/platform/detail/Images.h>
+#include <taxation/platform/detail/Store.h>
 
 #include <cstdint>
 #include <cstring>
@@ -151,8 +153,19 @@ RecordImages::RecordImages(const RecordImages& other) {
     *this = other;
 }
 
+// A copy made within a save holds what the save noted in its source. If the save is undone, the source's notes
+// are put back first, in the order in which they were made, and the copy then takes them again: it knows what
+// was stored before the save, so that its next save writes all that its object holds.
 RecordImages& RecordImages::operator=(const RecordImages& other) {
-    if (this != &other) m_images = other.m_images ? std::make_shared<Detail::ImageMap>(*other.m_images) : nullptr;
+    if (this == &other) return *this;
+    m_images = other.m_images ? std::make_shared<Detail::ImageMap>(*other.m_images) : nullptr;
+    if (m_images && Detail::Store::Instance().RunningSave() != 0) {
+        IfUndone([copy = std::weak_ptr(m_images), source = std::weak_ptr(other.m_images)] {
+            const auto to = copy.lock();
+            const auto from = source.lock();
+            if (to && from) *to = *from;
+        });
+    }
     return *this;
 }
 

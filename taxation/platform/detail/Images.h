@@ -29,6 +29,7 @@ ColumnSet ChangedColumns(std::string_view now, std::string_view before);
 struct NotedRecord {
     enum class What { Nothing, NoRecord, Stored } what = What::Nothing;
     Image image;  // of a stored record only
+    LineIdentity line = kAnyLine;
     /// The save that last changed the note, or 0; a save that is undone puts back the note as it found it.
     std::uint64_t save = 0;
 };

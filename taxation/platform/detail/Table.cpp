@@ -126,23 +126,13 @@ void BindKey(Statement& statement, const RecordKey& key) {
     }
 }
 
-// (1, 2, "A")
-std::string KeyText(const RecordKey& key) {
-    std::string text;
-    for (const ColumnValue& value : key) {
-        text += text.empty() ? "(" : ", ";
-        if (const auto* number = std::get_if<std::int64_t>(&value)) {
-            text += std::to_string(*number);
-        } else if (const auto* word = std::get_if<std::string>(&value)) {
-            text += '"' + *word + '"';
-        }
-    }
-    return text + ')';
-}
-
 std::string Quoted(const std::string& name) {
     return '"' + name + '"';
 }
+
+// Beside a record's own columns: the identity of the line that it belongs to, which programs that know
+// nothing of it may ignore. Its default is the identity of a record that was never stored as a new line.
+const Column kLineColumn{"LineIdentity", "INTEGER NOT NULL DEFAULT 0"};
 
 std::string NameOf(const Column& column) {
     return Quoted(column.name);
@@ -190,6 +180,20 @@ void SortByKey(Records& records) {
 
 }  // namespace
 
+// (1, 2, "A")
+std::string KeyText(const RecordKey& key) {
+    std::string text;
+    for (const ColumnValue& value : key) {
+        text += text.empty() ? "(" : ", ";
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            text += std::to_string(*number);
+        } else if (const auto* word = std::get_if<std::string>(&value)) {
+            text += '"' + *word + '"';
+        }
+    }
+    return text + ')';
+}
+
 std::vector<const RecordClass*>& RecordClasses() {
     static std::vector<const RecordClass*> classes;
     return classes;
@@ -236,7 +240,30 @@ Table::Table(Connection& connection, const RecordClass& recordClass)
         m_fixedTypeKeyColumn =
             static_cast<std::size_t>(std::ranges::find(m_key, m_fixedTypeColumn, &Column::name) - m_key.begin());
     }
-    m_select = "SELECT " + Join(Concatenated(m_key, m_columns), NameOf) + " FROM " + Quoted(m_name);
+    m_select = "SELECT " + Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), NameOf) + " FROM " +
+               Quoted(m_name);
+
+    const CDOVUBaseDAO::LineHead head = record->HeadOfLine();
+    if (head.head) {
+        const std::vector<Column> all = Concatenated(m_key, m_columns);
+        const std::string headTable = Quoted(TableName(head.head->className));
+        std::string alone, ofWrite, indexed;
+        for (const auto& [headColumn, ownColumn] : head.columns) {
+            const std::size_t place =
+                static_cast<std::size_t>(std::ranges::find(all, ownColumn, &Column::name) - all.begin());
+            m_headPlaces.push_back(place);
+            const std::string column = Quoted(headColumn);
+            alone += (alone.empty() ? "" : " AND ") + column + " = ?";
+            ofWrite += (ofWrite.empty() ? "" : " AND ") + column + " = ?" + std::to_string(place + 1);
+            indexed += (indexed.empty() ? "" : ", ") + column;
+        }
+        const std::string select = "SELECT " + NameOf(kLineColumn) + " FROM " + headTable + " WHERE ";
+        m_headLine = select + alone;
+        m_headLineOfWrite = select + ofWrite;
+        m_headIndexName = TableName(head.head->className) + "_Lines";
+        m_headIndex =
+            "CREATE INDEX IF NOT EXISTS " + Quoted(m_headIndexName) + " ON " + headTable + " (" + indexed + ");";
+    }
 }
 
 std::string Table::MissingSchema() {
@@ -246,38 +273,68 @@ std::string Table::MissingSchema() {
     while (columns.Step()) present.emplace(columns.Bytes(0));
 
     if (present.empty()) {
-        return "CREATE TABLE " + Quoted(m_name) + " (" + Join(Concatenated(m_key, m_columns), DefinitionOf) +
-               ", PRIMARY KEY (" + Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
+        return "CREATE TABLE " + Quoted(m_name) + " (" +
+               Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), DefinitionOf) + ", PRIMARY KEY (" +
+               Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
     }
     std::string sql;
-    for (const Column& column : m_columns) {
+    for (const Column& column : Concatenated(m_columns, {kLineColumn})) {
         if (present.contains(column.name)) continue;
         sql += "ALTER TABLE " + Quoted(m_name) + " ADD COLUMN " + DefinitionOf(column) + ';';
+    }
+    if (HasHead()) {
+        Statement index = m_connection.Run("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+        index.BindText(m_headIndexName);
+        if (!index.Step()) sql += m_headIndex;
     }
     return sql;
 }
 
-bool Table::Read(const RecordKey& key, CDOVUBaseDAO& record) {
-    if (m_columns.empty()) return Contains(key);
+std::optional<LineIdentity> Table::Read(const RecordKey& key, CDOVUBaseDAO& record) {
     if (!m_read) {
-        m_read = m_connection.Prepare("SELECT " + Join(m_columns, NameOf) + " FROM " + Quoted(m_name) + WhereKey());
+        m_read = m_connection.Prepare("SELECT " + Join(Concatenated(m_columns, {kLineColumn}), NameOf) + " FROM " +
+                                      Quoted(m_name) + WhereKey());
     }
     Statement row = m_connection.Run(m_read);
     BindKey(row, key);
-    if (!row.Step()) return false;
+    if (!row.Step()) return std::nullopt;
     RowReader reader(row);
     record.VisitColumns(reader);
     RefuseToRead(reader.Fault(), key);
-    return true;
+    return row.Integer(static_cast<int>(m_columns.size()));
 }
 
-bool Table::Contains(const RecordKey& key) {
-    Statement row = m_connection.Run("SELECT 1 FROM " + Quoted(m_name) + WhereKey());
+std::optional<LineIdentity> Table::LineAt(const RecordKey& key) {
+    Statement row = m_connection.Run("SELECT " + NameOf(kLineColumn) + " FROM " + Quoted(m_name) + WhereKey());
     BindKey(row, key);
-    return row.Step();
+    if (!row.Step()) return std::nullopt;
+    return row.Integer(0);
 }
 
-void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
+std::optional<LineIdentity> Table::HeadLine(CDOVUBaseDAO& record) {
+    std::vector<ColumnValue> values;
+    EachColumn collect([&values](ColumnName, const auto& value) { values.emplace_back(value); });
+    record.VisitKey(collect);
+    record.VisitColumns(collect);
+    Statement row = m_connection.Run(m_headLine);
+    for (const std::size_t place : m_headPlaces) {
+        std::visit(
+            [&row]<class Value>(const Value& value) {
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    row.BindText(value);
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    row.BindReal(value);
+                } else {
+                    row.BindInteger(value);
+                }
+            },
+            values[place]);
+    }
+    if (!row.Step()) return std::nullopt;
+    return row.Integer(0);
+}
+
+void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed, LineIdentity line) {
     RefuseToWrite(record, changed, true);
     sqlite3_stmt*& prepared = changed ? m_partialWrites[*changed] : m_write;
     if (!prepared) prepared = m_connection.Prepare(WriteSql(changed ? *changed : ColumnSet::All(m_columns.size())));
@@ -285,33 +342,40 @@ void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed) {
     Binder binder(write);
     record.VisitKey(binder);
     record.VisitColumns(binder);
+    write.BindInteger(line);
     write.Step();
 }
 
-bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed) {
+bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line) {
     RefuseToWrite(record, &changed, false);
-    sqlite3_stmt*& prepared = m_columnUpdates[changed];
+    const bool ofLine = line != kAnyLine;
+    sqlite3_stmt*& prepared = (ofLine ? m_lineUpdates : m_columnUpdates)[changed];
     if (!prepared) {
         std::vector<Column> assigned;
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
             if (changed[i]) assigned.push_back(m_columns[i]);
         }
         const auto assignment = [](const Column& column) { return NameOf(column) + " = ?"; };
-        prepared = m_connection.Prepare("UPDATE " + Quoted(m_name) + " SET " + Join(assigned, assignment) + WhereKey());
+        prepared = m_connection.Prepare("UPDATE " + Quoted(m_name) + " SET " + Join(assigned, assignment) + WhereKey() +
+                                        (ofLine ? " AND " + NameOf(kLineColumn) + " = ?" : ""));
     }
     {
         Statement update = m_connection.Run(prepared);
         Binder columns(update, &changed), key(update);
         record.VisitColumns(columns);
         record.VisitKey(key);
+        if (ofLine) update.BindInteger(line);
         update.Step();
     }
     return m_connection.Changes() > 0;
 }
 
-void Table::Delete(const RecordKey& key) {
-    Statement remove = m_connection.Run("DELETE FROM " + Quoted(m_name) + WhereKey());
+void Table::Delete(const RecordKey& key, LineIdentity line) {
+    const bool ofLine = line != kAnyLine;
+    Statement remove = m_connection.Run("DELETE FROM " + Quoted(m_name) + WhereKey() +
+                                        (ofLine ? " AND " + NameOf(kLineColumn) + " = ?" : ""));
     BindKey(remove, key);
+    if (ofLine) remove.BindInteger(line);
     remove.Step();
 }
 
@@ -329,7 +393,7 @@ void Table::Find(const Search& search, Records& found) {
         record->VisitKey(reader);
         record->VisitColumns(reader);
         RefuseToRead(reader.Fault(), KeyOf(*record));
-        record->MarkAsRead();
+        record->MarkAsFound(rows.Integer(static_cast<int>(m_key.size() + m_columns.size())));
         found.push_back(std::move(record));
     }
 }
@@ -376,14 +440,17 @@ std::string Table::WhereKey() const {
 // An upsert rather than a replace, so that the columns that are not written, and those added by a newer
 // version, keep their values.
 std::string Table::WriteSql(const ColumnSet& changed) const {
-    const std::vector<Column> all = Concatenated(m_key, m_columns);
+    const std::vector<Column> all = Concatenated(Concatenated(m_key, m_columns), {kLineColumn});
     std::vector<Column> assigned;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         if (changed[i]) assigned.push_back(m_columns[i]);
     }
     const auto assignment = [](const Column& column) { return NameOf(column) + " = excluded." + NameOf(column); };
-    return "INSERT INTO " + Quoted(m_name) + " (" + Join(all, NameOf) + ") VALUES (" + Join(all, Parameter) +
-           ") ON CONFLICT DO " + (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
+    // A new record of a line whose head is stored takes the head's identity, unless it is given one.
+    const std::string values = Join(Concatenated(m_key, m_columns), Parameter) + ", " +
+                               (HasHead() ? "COALESCE(NULLIF(?, 0), (" + m_headLineOfWrite + "), 0)" : "?");
+    return "INSERT INTO " + Quoted(m_name) + " (" + Join(all, NameOf) + ") VALUES (" + values + ") ON CONFLICT DO " +
+           (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
 }
 
 // No return holds an amount without end, nor one that is no number, nor one past what a double holds to the

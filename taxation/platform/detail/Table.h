@@ -4,6 +4,7 @@
 #include <taxation/platform/detail/Sqlite.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,9 @@ namespace Dovu::Platform::Detail {
 
 /// Every record class of the process.
 std::vector<const RecordClass*>& RecordClasses();
+
+/// A key as the reports show it: (1, 2, "A").
+std::string KeyText(const RecordKey& key);
 
 /// The record classes of one family.
 std::vector<const RecordClass*> ClassesOf(std::string_view family);
@@ -41,17 +45,26 @@ public:
     /// The statements that would add what the database lacks of this table; empty when it lacks nothing.
     std::string MissingSchema();
 
-    /// Fills the columns outside the key; false when there is no such record. A stored value that no record
-    /// may hold, such as an infinite amount that another program stored, is a storage fault.
-    bool Read(const RecordKey& key, CDOVUBaseDAO& record);
-    bool Contains(const RecordKey& key);
+    /// Fills the columns outside the key and gives the identity of the stored line; none when there is no
+    /// such record. A stored value that no record may hold, such as an infinite amount that another program
+    /// stored, is a storage fault.
+    std::optional<LineIdentity> Read(const RecordKey& key, CDOVUBaseDAO& record);
+    bool Contains(const RecordKey& key) { return LineAt(key).has_value(); }
+    /// The identity of the line stored under the key; none when there is no such record.
+    std::optional<LineIdentity> LineAt(const RecordKey& key);
     /// Writes the record new, or over a stored one: all of its columns, or of those outside the key only the
-    /// ones that `changed` marks. An amount that is not finite or not to the penny, and a day that is no date,
-    /// are refused, as a storage fault.
-    void Write(CDOVUBaseDAO& record, const ColumnSet* changed = nullptr);
-    /// Writes the columns that `changed` marks, at least one, into the stored record; false when there is none.
-    bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed);
-    void Delete(const RecordKey& key);
+    /// ones that `changed` marks. A new record takes the identity `line`; a stored one keeps its own. An
+    /// amount that is not finite or not to the penny, and a day that is no date, are refused, as a storage fault.
+    void Write(CDOVUBaseDAO& record, const ColumnSet* changed = nullptr, LineIdentity line = kUnnumberedLine);
+    /// Whether the records belong to the line of a record of another class.
+    bool HasHead() const { return !m_headPlaces.empty(); }
+    /// The identity of the line that the record belongs to, as its head is stored now; none when there is no head.
+    std::optional<LineIdentity> HeadLine(CDOVUBaseDAO& record);
+    /// Writes the columns that `changed` marks, at least one, into the stored record of the line `line` (of
+    /// whatever line, when it is `kAnyLine`); false when there is none.
+    bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line);
+    /// Removes the record of the line `line` stored under the key (whatever line, when it is `kAnyLine`).
+    void Delete(const RecordKey& key, LineIdentity line = kAnyLine);
 
     /// Appends the matching records in key order.
     void Find(const Search& search, Records& found);
@@ -83,11 +96,20 @@ private:
     const char* m_fixedTypeColumn = nullptr;
     std::size_t m_fixedTypeKeyColumn = 0;
     std::string m_select;
+    // Of a record whose line is that of a record of another class: where, among the key and the columns, the
+    // values lie that find the head, the SQL that finds the head's identity from those places, and the index of
+    // the head's table that makes that a lookup.
+    std::vector<std::size_t> m_headPlaces;
+    std::string m_headLine;
+    std::string m_headLineOfWrite;
+    std::string m_headIndexName;
+    std::string m_headIndex;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
     // By the columns that they write. Hashed: a save looks one up for each record that it writes.
     std::unordered_map<ColumnSet, sqlite3_stmt*, ColumnSet::Hash> m_partialWrites;
     std::unordered_map<ColumnSet, sqlite3_stmt*, ColumnSet::Hash> m_columnUpdates;
+    std::unordered_map<ColumnSet, sqlite3_stmt*, ColumnSet::Hash> m_lineUpdates;
     // By the comparison and the key columns that it compares.
     std::map<std::pair<Comparison, std::vector<bool>>, sqlite3_stmt*> m_finds;
 };

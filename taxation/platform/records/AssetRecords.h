@@ -120,6 +120,7 @@ DOVU_QUERY(CAssetPeriodDAQuery, CAssetPeriodBaseDAO, ASSET_PERIOD_KEY);
 class DOVU_API CAssetPeriod_DefaultDAO final : public CAssetPeriodBaseDAO {
     DOVU_COLUMNS(CAssetPeriodBaseDAO, ASSET_PERIOD_COLUMNS)
     DOVU_TABLE()
+    LineHead HeadOfLine() const override;
 };
 
 #define CLAIMS_FOR_CAPITAL_ALLOWANCES_COLUMNS(COLUMN)              \

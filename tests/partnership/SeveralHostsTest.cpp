@@ -1,0 +1,165 @@
+#include <taxation/partnership/ChargeableAssets.h>
+#include <taxation/partnership/ForeignProperty.h>
+
+#include <tests/support/Fixture.h>
+
+#include <string>
+
+namespace Dovu::BusinessRules::Taxation {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using Property = CForeignIncomeFromLandAndPropertyData;
+
+/// Hosts that share the practice of a partnership whose period of account ends on 31 March 2020. The
+/// partnership is entered in the test's body: a process that a test starts makes its fixture again.
+class SeveralHostsTest : public TaxationTest {
+public:
+    static auto Disposals(long client, long period) {
+        return Broker::GetChargeableAssetsCollection({ClientKind::Business, client}, period);
+    }
+
+    static auto Properties(long client, long period) {
+        return Broker::GetForeignIncomeFromLandAndPropertyDataCollection({ClientKind::Business, client}, period);
+    }
+
+    static bool AddDisposal(long client, long period, const std::string& asset, double proceeds) {
+        const auto disposals = Disposals(client, period);
+        const auto disposal =
+            CChargeableAsset::Create({ClientKind::Business, client}, period, disposals->GetNextSequenceNo());
+        disposal->SetDescription1(asset);
+        disposal->SetProceeds(proceeds);
+        disposals->AddChargeableAsset(disposal);
+        return disposals->EnsurePersisted();
+    }
+
+    /// A property with a rent of `rent` and repairs of `repairs`.
+    static bool AddProperty(long client, long period, double rent, double repairs) {
+        const auto properties = Properties(client, period);
+        const auto property = Property::Create({ClientKind::Business, client}, period, properties->GetNextSequenceNo());
+        property->SetRentsAndReceipts(rent);
+        property->SetRepairs(repairs);
+        properties->AddForeignIncome(property);
+        return properties->EnsurePersisted();
+    }
+
+protected:
+    void StartPartnership() {
+        client = AddBusiness({.companyType = CompanyType::Partnership});
+        period = AddAccountPeriod(client, Day(31, 3, 2020));
+    }
+
+    static auto RemovedByAnotherHost(const std::string& line) {
+        return ElementsAre(Field(&ErrorReport::message,
+                                 AllOf(HasSubstr(line), HasSubstr("was removed by another host, and another line "
+                                                                  "now holds its number"))));
+    }
+
+    KOMA_INT_REF client;
+    long period = 0;
+};
+
+const ProcessWork<SeveralHostsTest, long, long, std::string, double> kAddDisposal(
+    [](SeveralHostsTest&, long client, long period, const std::string& asset, double proceeds) {
+        return SeveralHostsTest::AddDisposal(client, period, asset, proceeds);
+    });
+
+const ProcessWork<SeveralHostsTest, long, long, long> kRemoveDisposal([](SeveralHostsTest&, long client, long period,
+                                                                         long sequenceNo) {
+    return SeveralHostsTest::Disposals(client, period)->RemoveChargeableAsset(sequenceNo);
+});
+
+const ProcessWork<SeveralHostsTest, long, long, double, double> kAddProperty([](SeveralHostsTest&, long client,
+                                                                                long period, double rent,
+                                                                                double repairs) {
+    return SeveralHostsTest::AddProperty(client, period, rent, repairs);
+});
+
+const ProcessWork<SeveralHostsTest, long, long, long> kRemoveProperty([](SeveralHostsTest&, long client, long period,
+                                                                         long sequenceNo) {
+    return SeveralHostsTest::Properties(client, period)->RemoveForeignIncome(sequenceNo);
+});
+
+// Land, entry 2, is removed by one host, and gold of 900 takes its number on another.
+TEST_F(SeveralHostsTest, AChangeToAnEntryThatAnotherHostRemovedNeverLandsOnTheEntryThatTookItsNumber) {
+    StartPartnership();
+    ASSERT_TRUE(AddDisposal(client.InternalId(), period, "Shares", 100));
+    ASSERT_TRUE(AddDisposal(client.InternalId(), period, "Land", 200));
+    Restart();
+    const auto disposals = Disposals(client.InternalId(), period);
+    const auto land = disposals->GetChargeableAssetBySequence(2);
+    ASSERT_EQ(land->GetProceeds(), 200);
+
+    InAnotherProcess(kRemoveDisposal, client.InternalId(), period, 2);
+    InAnotherProcess(kAddDisposal, client.InternalId(), period, "Gold", 900);
+    land->SetProceeds(250);
+    EXPECT_FALSE(disposals->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), RemovedByAnotherHost("entry 2 of "));
+
+    Restart();
+    const auto gold = Disposals(client.InternalId(), period)->GetChargeableAssetBySequence(2);
+    EXPECT_EQ(gold->GetDescription1(), "Gold");
+    EXPECT_EQ(gold->GetProceeds(), 900);
+}
+
+// A property of a rent of 400 and repairs of 30 is removed by one host while another changes its rent.
+TEST_F(SeveralHostsTest, APropertyThatAnotherHostRemovedComesBackWholeOrNotAtAll) {
+    StartPartnership();
+    ASSERT_TRUE(AddProperty(client.InternalId(), period, 400, 30));
+    Restart();
+    const auto property = Properties(client.InternalId(), period)->GetForeignIncomeBySequence(1);
+    InAnotherProcess(kRemoveProperty, client.InternalId(), period, 1);
+
+    // Its number is free, so it comes back with every record: its master, its rent and its repairs.
+    property->SetRentsAndReceipts(500);
+    ASSERT_TRUE(property->EnsurePersisted());
+    Restart();
+    ASSERT_EQ(Properties(client.InternalId(), period)->GetNumberOfProperties(), 1);
+    const auto back = Properties(client.InternalId(), period)->GetForeignIncome(0);
+    EXPECT_EQ(back->GetRentsAndReceipts(), 500);
+    EXPECT_EQ(back->GetRepairs(), 30);
+
+    // Removed again, and another property of a rent of 700 takes number 1: the change is refused.
+    InAnotherProcess(kRemoveProperty, client.InternalId(), period, 1);
+    InAnotherProcess(kAddProperty, client.InternalId(), period, 700, 0);
+    property->SetRentsAndReceipts(600);
+    EXPECT_FALSE(property->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), RemovedByAnotherHost("entry 1 of "));
+    Restart();
+    const auto other = Properties(client.InternalId(), period)->GetForeignIncomeBySequence(1);
+    EXPECT_EQ(other->GetRentsAndReceipts(), 700);
+    EXPECT_EQ(other->GetRepairs(), 0);
+}
+
+// A removal is a write: one from a list read in another practice would delete the entry of the same number of
+// a client of the new practice.
+TEST_F(SeveralHostsTest, NoEntryReadInOnePracticeIsRemovedFromAnother) {
+    StartPartnership();
+    ASSERT_TRUE(AddDisposal(client.InternalId(), period, "Shares", 100));
+    ASSERT_TRUE(AddProperty(client.InternalId(), period, 400, 30));
+    const auto disposals = Disposals(client.InternalId(), period);
+    const auto properties = Properties(client.InternalId(), period);
+    ASSERT_EQ(disposals->GetNumberOfAssets(), 1);
+    ASSERT_EQ(properties->GetNumberOfProperties(), 1);
+
+    SetDataDirectory(DataDirectory() / "next practice");
+    const KOMA_INT_REF first = client;
+    StartPartnership();
+    ASSERT_EQ(client, first);
+    ASSERT_TRUE(AddDisposal(client.InternalId(), period, "Gold", 900));
+    ASSERT_TRUE(AddProperty(client.InternalId(), period, 700, 0));
+
+    EXPECT_FALSE(disposals->RemoveChargeableAsset(1));
+    EXPECT_FALSE(properties->RemoveForeignIncome(1));
+    const auto refused = Field(&ErrorReport::message, HasSubstr("data directory"));
+    EXPECT_THAT(TakeReports(), ElementsAre(refused, refused));
+    EXPECT_EQ(disposals->GetNumberOfAssets(), 1);
+    EXPECT_EQ(Disposals(client.InternalId(), period)->GetChargeableAsset(0)->GetDescription1(), "Gold");
+    EXPECT_EQ(Properties(client.InternalId(), period)->GetForeignIncome(0)->GetRentsAndReceipts(), 700);
+}
+
+}  // namespace
+}  // namespace Dovu::BusinessRules::Taxation
