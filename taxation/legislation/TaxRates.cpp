@@ -71,6 +71,7 @@ double CTaxRatesCollection::GetRate(long date, CTRate rate) const {
                 return row->GetRingFencedMainRate();
         }
     }
+    if (!IsCalendarDay(date)) return 0;
     const bool ringFence = rate == CTRate::RingFencedMain;
     const qdt_DATE_VALUE day(date);
     const double lawRate = nqround((ringFence ? CBusinessTaxLegislationValues::GetPercentage(RINGFENCE_MAINRATE)

@@ -66,12 +66,13 @@ public:
 
     /// The row in force on the date.
     counted_ptr<CTaxRatesDetail> GetTaxRatesDetail(long date) const;
+    counted_ptr<CTaxRatesDetail> GetFirstTaxRatesDetail() const { return HandleAt(m_rows, 0); }
 
     /// A rate in per cent of the row in force on the date. Where the host stored none in force on it, the main
     /// rate that the law sets for the day: that of ring fence profits for `RingFencedMain`, and otherwise the
-    /// main rate of corporation tax. That is reported, naming the financial year, once for each year.
+    /// main rate of corporation tax. That is reported, naming the financial year, once for each year. 0 for a
+    /// day outside the calendar.
     double GetRate(long date, CTRate rate) const;
-    counted_ptr<CTaxRatesDetail> GetFirstTaxRatesDetail() const { return HandleAt(m_rows, 0); }
 
     /// Also resets `IsPopulated`.
     void Clear() override;
@@ -84,7 +85,7 @@ private:
     CTaxRatesCollection() = default;
 
     std::vector<counted_ptr<CTaxRatesDetail>> m_rows;
-    /// The financial years whose missing rates have been reported, by the law's rate used for them.
+    /// The financial years whose missing rates have been reported: whether of the ring fence, and the year.
     mutable std::set<std::pair<bool, int>> m_reportedYears;
 };
 
