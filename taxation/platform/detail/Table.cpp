@@ -85,31 +85,25 @@ std::string FaultOf(const std::string&) {
     return {};
 }
 
-/// Reads the columns of a row, and notes the first that no record may hold.
+/// Reads the columns of a row, and notes the first amount that no record may hold.
 class RowReader final : public ColumnVisitor {
 public:
     explicit RowReader(const Statement& row) : m_row(row) {}
 
-    void Integer(ColumnName name, std::int64_t& value) override {
-        value = m_row.Integer(m_column++);
-        Check(name, value);
-    }
+    // A day is read as stored. Where one outside the calendar would carry the arithmetic astray, as a period's
+    // end would, the reader of that column refuses it.
+    void Integer(ColumnName, std::int64_t& value) override { value = m_row.Integer(m_column++); }
     void Real(ColumnName name, double& value) override {
         value = m_row.Real(m_column++);
-        Check(name, value);
+        if (!MayHold(name.kind, value) && m_fault.empty()) m_fault = name.Text() + " is " + FaultOf(value);
     }
     void Text(ColumnName, std::string& value) override { value = m_row.Bytes(m_column++); }
     void Bytes(ColumnName name, std::string& value) override { Text(name, value); }
 
-    /// "Price is not a finite amount"; empty when every column read may be held.
+    /// "Price is not a finite amount"; empty when every amount read may be held.
     const std::string& Fault() const { return m_fault; }
 
 private:
-    template <class Value>
-    void Check(ColumnName name, Value value) {
-        if (!MayHold(name.kind, value) && m_fault.empty()) m_fault = name.Text() + " is " + FaultOf(value);
-    }
-
     const Statement& m_row;
     int m_column = 0;
     std::string m_fault;
@@ -455,7 +449,8 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
 
 // No return holds an amount without end, nor one that is no number, nor one past what a double holds to the
 // penny; SQLite would store the first and turn the second into NULL. Nor is any day stored that is no date.
-// Only the columns written are checked: the others are as they were read, and the read refused what no record holds.
+// Only the columns written are checked. The others are as they were read: an amount that no record holds failed
+// the read, and a save leaves a day that another program stored to it.
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {
     const auto refuse = [&](ColumnName name, const auto& value) {
         ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + FaultOf(value) +
