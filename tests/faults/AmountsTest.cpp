@@ -189,7 +189,7 @@ TEST_F(StoredValuesTest, WhatIsNotMoneyAndAmountsBelowTheBoundAreStored) {
 }
 
 TEST_F(StoredValuesTest, NoDayIsStoredThatIsNoDateOfTheCalendar) {
-    ExpectRefused(kDays, {-1, kPastTheCalendar, 2'147'483'647}, Day(1, 6, 2022));
+    ExpectRefused(kDays, {-1, kPastTheCalendar, 2'958'466, 2'147'483'647}, Day(1, 6, 2022));
 }
 
 TEST_F(StoredValuesTest, APostingNeedsADate) {
