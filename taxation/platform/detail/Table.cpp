@@ -226,14 +226,14 @@ std::string Table::MissingSchema() {
     columns.BindText(m_name);
     while (columns.Step()) present.emplace(columns.Bytes(0));
 
-    if (present.empty()) {
-        return "CREATE TABLE " + Quoted(m_name) + " (" +
-               Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), DefinitionOf) + ", PRIMARY KEY (" +
-               Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
-    }
     std::string sql;
+    if (present.empty()) {
+        sql = "CREATE TABLE " + Quoted(m_name) + " (" +
+              Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), DefinitionOf) + ", PRIMARY KEY (" +
+              Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
+    }
     for (const Column& column : Concatenated(m_columns, {kLineColumn})) {
-        if (present.contains(column.name)) continue;
+        if (present.empty() || present.contains(column.name)) continue;
         sql += "ALTER TABLE " + Quoted(m_name) + " ADD COLUMN " + DefinitionOf(column) + ';';
     }
     if (HasHead()) {
