@@ -171,6 +171,36 @@ TEST_F(RegisterTest, TheRecordForAPeriodOfAnAssetThatAnotherHostReplacedIsNotWri
     EXPECT_EQ(Sql("SELECT count(*) FROM AssetPeriod_Default"), "0");
 }
 
+// Clients may share a chart, and so the numbers of their assets: a record for a period is of the asset of the
+// client whose period it is, never of another client's asset of the same number, which stays as it was.
+TEST_F(RegisterTest, TheRecordForAPeriodOfAReplacedAssetIsNotWrittenBackWhereAnotherClientHasItsNumber) {
+    StoreAsset(kPlant, 2, start, [](CAsset& other) { other.SetDesc1("Another client's press"); });
+    const KOMA_INT_REF quay = AddBusiness({.name = "Quay Ltd", .chart = kChart, .incorporated = Day(1, 1, 2021)});
+    const long quayPeriod = AddAccountPeriod(quay, end.day_number());
+    for (const long number : {1, 2}) {
+        const auto asset = CAsset::Create(CompanyType::LimitedCompany, quay);
+        asset->SetGroup(kPlant);
+        asset->SetAssetNo(number);
+        asset->SetPrice(2'000);
+        ASSERT_TRUE(asset->Persist());
+    }
+    StoreAssetPeriod(quayPeriod, kPlant, 2, [](PeriodRecord& press) { press.SetAdd_value(2'000); });
+    PeriodRecord press;
+    press.SetChart_id(kChart);
+    press.SetPeriod_recno(quayPeriod);
+    press.SetGroup_no(kPlant);
+    press.SetAsset_no(2);
+    ASSERT_TRUE(press.Read());
+    InAnotherProcess(kReplaceThePressWithAVan, quay.InternalId());
+
+    press.SetWda(400);
+    EXPECT_FALSE(press.Update());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message, testing::HasSubstr("belongs to a line that was removed by "
+                                                                             "another host"))));
+    EXPECT_EQ(Sql("SELECT count(*) FROM AssetPeriod_Default"), "0");
+}
+
 // Another host's change is made on a second connection.
 TEST_F(RegisterTest, AnAssetsSaveWritesOnlyWhatChangedSinceTheRegisterWasRead) {
     StoreAsset(kPlant, 1, start);
