@@ -114,6 +114,10 @@ public:
     struct LineHead {
         const RecordClass* head = nullptr;
         std::vector<std::pair<const char*, const char*>> columns;  ///< (the head's column, this record's column)
+        /// Where the head is of a client that this record names only by a period of account, as clients that
+        /// share a chart share the numbers of its assets: the head's column of the client, and this record's
+        /// column of the period's record number.
+        std::pair<const char*, const char*> clientOfPeriod{};
     };
     virtual LineHead HeadOfLine() const { return {}; }
 

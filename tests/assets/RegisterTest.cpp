@@ -18,6 +18,10 @@ protected:
             car.SetPool_type('G');
         });
     }
+
+    /// Reads the record for the period of the owner's press, 523/2, lets another host replace the press with a
+    /// van, and then saves a change to the record.
+    bool ChangeThePressRecordAfterAVanTookItsNumber(const KOMA_INT_REF& owner, long periodRecNo);
 };
 
 TEST_F(RegisterTest, FindsAssetsByTheirPresentNumbers) {
@@ -144,6 +148,18 @@ TEST_F(RegisterTest, AChangeToAnAssetThatAnotherHostReplacedIsRefused) {
     EXPECT_EQ(Sql("SELECT Asset_recno, Desc1, Price FROM FixedAsset_asset"), "1|Lathe|0.0\n2|Van|7000.0");
 }
 
+bool RegisterTest::ChangeThePressRecordAfterAVanTookItsNumber(const KOMA_INT_REF& owner, long periodRecNo) {
+    PeriodRecord press;
+    press.SetChart_id(kChart);
+    press.SetPeriod_recno(periodRecNo);
+    press.SetGroup_no(kPlant);
+    press.SetAsset_no(2);
+    EXPECT_TRUE(press.Read());
+    InAnotherProcess(kReplaceThePressWithAVan, owner.InternalId());
+    press.SetWda(400);
+    return press.Update();
+}
+
 // The press's record for the period, of additions of 2,000 with AIA, went with it: written back, it would give
 // the van the press's allowance.
 TEST_F(RegisterTest, TheRecordForAPeriodOfAnAssetThatAnotherHostReplacedIsNotWrittenBack) {
@@ -155,20 +171,34 @@ TEST_F(RegisterTest, TheRecordForAPeriodOfAnAssetThatAnotherHostReplacedIsNotWri
         press.SetAia(2'000);
         press.SetAia_ctap1(2'000);
     });
-    PeriodRecord press;
-    press.SetChart_id(kChart);
-    press.SetPeriod_recno(period);
-    press.SetGroup_no(kPlant);
-    press.SetAsset_no(2);
-    ASSERT_TRUE(press.Read());
-    InAnotherProcess(kReplaceThePressWithAVan, client.InternalId());
-
-    press.SetWda(400);
-    EXPECT_FALSE(press.Update());
+    EXPECT_FALSE(ChangeThePressRecordAfterAVanTookItsNumber(client, period));
     EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
                                    &ErrorReport::message, testing::HasSubstr("belongs to a line that was removed by "
                                                                              "another host"))));
     EXPECT_EQ(Sql("SELECT count(*) FROM AssetPeriod_Default"), "0");
+}
+
+// Clients may share a chart, and so the numbers of their assets: a record for a period is of the asset of the
+// client whose period it is, never of another client's asset of the same number, which stays as it was.
+TEST_F(RegisterTest, TheRecordForAPeriodOfAReplacedAssetIsNotWrittenBackWhereAnotherClientHasItsNumber) {
+    StoreAsset(kPlant, 2, start, [](CAsset& other) { other.SetDesc1("Another client's press"); });
+    const KOMA_INT_REF quay = AddBusiness({.name = "Quay Ltd", .chart = kChart, .incorporated = Day(1, 1, 2021)});
+    const long quayPeriod = AddAccountPeriod(quay, end.day_number());
+    for (const long number : {1, 2}) {
+        const auto asset = CAsset::Create(CompanyType::LimitedCompany, quay);
+        asset->SetGroup(kPlant);
+        asset->SetAssetNo(number);
+        asset->SetPrice(2'000);
+        ASSERT_TRUE(asset->Persist());
+    }
+    StoreAssetPeriod(quayPeriod, kPlant, 2, [](PeriodRecord& press) { press.SetAdd_value(2'000); });
+    EXPECT_FALSE(ChangeThePressRecordAfterAVanTookItsNumber(quay, quayPeriod));
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message, testing::HasSubstr("belongs to a line that was removed by "
+                                                                             "another host"))));
+    EXPECT_EQ(Sql("SELECT count(*) FROM AssetPeriod_Default"), "0");
+    EXPECT_EQ(Sql("SELECT Desc1 FROM FixedAsset_asset WHERE Bus_recno = " + std::to_string(client.InternalId())),
+              "Another client's press");
 }
 
 // Another host's change is made on a second connection.

@@ -45,12 +45,15 @@ Store::Database::Database(const std::filesystem::path& file)
       commit(connection.Prepare("COMMIT")) {
     for (const RecordClass* recordClass : RecordClasses()) tables.try_emplace(recordClass, connection, *recordClass);
 
-    const auto isComplete = [](auto& entry) { return entry.second.MissingSchema().empty(); };
+    const auto isComplete = [](auto& entry) {
+        return entry.second.MissingSchema().empty() && entry.second.MissingIndexes().empty();
+    };
     if (std::ranges::all_of(tables, isComplete)) return;
 
     // Asked again under the write lock: another process may be adding the same tables.
     connection.Run(beginWrite).Step();
     for (const RecordClass* recordClass : RecordClasses()) connection.Execute(tables.at(recordClass).MissingSchema());
+    for (const RecordClass* recordClass : RecordClasses()) connection.Execute(tables.at(recordClass).MissingIndexes());
     connection.Run(commit).Step();
 }
 

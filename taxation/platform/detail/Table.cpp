@@ -3,6 +3,7 @@
 #include <taxation/platform/NumberText.h>
 #include <taxation/platform/detail/Store.h>
 #include <taxation/platform/detail/Table.h>
+#include <taxation/platform/records/BusinessRecords.h>
 
 #include <algorithm>
 #include <cmath>
@@ -251,12 +252,22 @@ Table::Table(Connection& connection, const RecordClass& recordClass)
             ofWrite += (ofWrite.empty() ? "" : " AND ") + column + " = ?" + std::to_string(place + 1);
             indexed += (indexed.empty() ? "" : ", ") + column;
         }
+        m_indexes.push_back({TableName(head.head->className) + "_Lines", headTable + " (" + indexed + ")"});
+        if (const auto [headColumn, periodColumn] = head.clientOfPeriod; headColumn) {
+            // A period's record number is unique across clients, and found by an index of its own.
+            const std::string periods = Quoted(TableName(CAccountPeriodDAO().Class().className));
+            const std::size_t place =
+                static_cast<std::size_t>(std::ranges::find(all, periodColumn, &Column::name) - all.begin());
+            m_headPlaces.push_back(place);
+            const std::string client =
+                " AND " + Quoted(headColumn) + " = (SELECT \"Client\" FROM " + periods + " WHERE \"Period_recno\" = ?";
+            alone += client + ")";
+            ofWrite += client + std::to_string(place + 1) + ")";
+            m_indexes.push_back({"AccountPeriod_Numbers", periods + " (\"Period_recno\")"});
+        }
         const std::string select = "SELECT " + NameOf(kLineColumn) + " FROM " + headTable + " WHERE ";
         m_headLine = select + alone;
         m_headLineOfWrite = select + ofWrite;
-        m_headIndexName = TableName(head.head->className) + "_Lines";
-        m_headIndex =
-            "CREATE INDEX IF NOT EXISTS " + Quoted(m_headIndexName) + " ON " + headTable + " (" + indexed + ");";
     }
 }
 
@@ -266,20 +277,25 @@ std::string Table::MissingSchema() {
     columns.BindText(m_name);
     while (columns.Step()) present.emplace(columns.Bytes(0));
 
-    if (present.empty()) {
-        return "CREATE TABLE " + Quoted(m_name) + " (" +
-               Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), DefinitionOf) + ", PRIMARY KEY (" +
-               Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
-    }
     std::string sql;
+    if (present.empty()) {
+        sql = "CREATE TABLE " + Quoted(m_name) + " (" +
+              Join(Concatenated(Concatenated(m_key, m_columns), {kLineColumn}), DefinitionOf) + ", PRIMARY KEY (" +
+              Join(m_key, NameOf) + ")) STRICT, WITHOUT ROWID;";
+    }
     for (const Column& column : Concatenated(m_columns, {kLineColumn})) {
-        if (present.contains(column.name)) continue;
+        if (present.empty() || present.contains(column.name)) continue;
         sql += "ALTER TABLE " + Quoted(m_name) + " ADD COLUMN " + DefinitionOf(column) + ';';
     }
-    if (HasHead()) {
+    return sql;
+}
+
+std::string Table::MissingIndexes() {
+    std::string sql;
+    for (const auto& [name, on] : m_indexes) {
         Statement index = m_connection.Run("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
-        index.BindText(m_headIndexName);
-        if (!index.Step()) sql += m_headIndex;
+        index.BindText(name);
+        if (!index.Step()) sql += "CREATE INDEX IF NOT EXISTS " + Quoted(name) + " ON " + on + ';';
     }
     return sql;
 }

@@ -44,6 +44,9 @@ public:
 
     /// The statements that would add what the database lacks of this table; empty when it lacks nothing.
     std::string MissingSchema();
+    /// Likewise of the indexes that this table's writes use, which may lie on other tables: run once every
+    /// table is there.
+    std::string MissingIndexes();
 
     /// Fills the columns outside the key and gives the identity of the stored line; none when there is no
     /// such record. A stored value that no record may hold, such as an infinite amount that another program
@@ -97,13 +100,12 @@ private:
     std::size_t m_fixedTypeKeyColumn = 0;
     std::string m_select;
     // Of a record whose line is that of a record of another class: where, among the key and the columns, the
-    // values lie that find the head, the SQL that finds the head's identity from those places, and the index of
-    // the head's table that makes that a lookup.
+    // values lie that find the head, and the SQL that finds the head's identity from those places.
     std::vector<std::size_t> m_headPlaces;
     std::string m_headLine;
     std::string m_headLineOfWrite;
-    std::string m_headIndexName;
-    std::string m_headIndex;
+    // The indexes that the lookup of the head needs: each its name and what it indexes.
+    std::vector<std::pair<std::string, std::string>> m_indexes;
     sqlite3_stmt* m_read = nullptr;
     sqlite3_stmt* m_write = nullptr;
     // By the columns that they write. Hashed: a save looks one up for each record that it writes.
