@@ -208,7 +208,8 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
             const std::optional<LineIdentity> held = table.LineAt(place.key);
             if (held && known.line != kAnyLine && *held != known.line) RefuseRemoved(Named(what, *this, place.key));
             if (held) return true;  // Unchanged, in a line that is still stored.
-            if (known.line > kUnnumberedLine && table.HasHead() && table.HeadLine(*this) != known.line) {
+            // Of a store written before lines had identities, the head and the record both hold 0.
+            if (known.line != kAnyLine && table.HasHead() && table.HeadLine(*this) != known.line) {
                 throw StorageError(Named(what, *this, place.key) +
                                    " belongs to a line that was removed by another host");
             }

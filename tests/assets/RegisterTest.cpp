@@ -178,6 +178,20 @@ TEST_F(RegisterTest, TheRecordForAPeriodOfAnAssetThatAnotherHostReplacedIsNotWri
     EXPECT_EQ(Sql("SELECT count(*) FROM AssetPeriod_Default"), "0");
 }
 
+// A store written before lines had identities holds 0 for each: its press's record is no more the van's.
+TEST_F(RegisterTest, TheRecordForAPeriodOfAReplacedAssetOfAnOlderStoreIsNotWrittenBack) {
+    StoreAsset(kPlant, 1, start, [](CAsset& lathe) { lathe.SetDesc1("Lathe"); });
+    StoreAsset(kPlant, 2, start, [](CAsset& press) { press.SetPrice(2'000); });
+    StoreAssetPeriod(period, kPlant, 2, [](PeriodRecord& press) { press.SetAdd_value(2'000); });
+    Sql("UPDATE FixedAsset_asset SET LineIdentity = 0");
+    Sql("UPDATE AssetPeriod_Default SET LineIdentity = 0");
+    EXPECT_FALSE(ChangeThePressRecordAfterAVanTookItsNumber(client, period));
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message, testing::HasSubstr("belongs to a line that was removed by "
+                                                                             "another host"))));
+    EXPECT_EQ(Sql("SELECT count(*) FROM AssetPeriod_Default"), "0");
+}
+
 // Clients may share a chart, and so the numbers of their assets: a record for a period is of the asset of the
 // client whose period it is, never of another client's asset of the same number, which stays as it was.
 TEST_F(RegisterTest, TheRecordForAPeriodOfAReplacedAssetIsNotWrittenBackWhereAnotherClientHasItsNumber) {
