@@ -185,7 +185,10 @@
     ROW(LEGACY_ENHANCED_EXPENDITURE_END_DATE, 173, 1, 4, 2027)                                             \
     ROW(CAZEROEMISSIONSGOODSVEHICLETRADESENDDATE, 174, 5, 4, 2025)                                         \
     ROW(TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END, 175, 6, 4, 2025)                                       \
-    ROW(ABOVETHELINESTARTDATE, 176, 1, 4, 2013)
+    ROW(ABOVETHELINESTARTDATE, 176, 1, 4, 2013)                                                            \
+    ROW(CTMAINRATE_2014_STARTDATE, 177, 1, 4, 2014)                                                        \
+    ROW(CTMAINRATE_2015_STARTDATE, 178, 1, 4, 2015)                                                        \
+    ROW(CTMAINRATE_2012_STARTDATE, 179, 1, 4, 2012)
 
 /// Pounds; 0 for a key that has no amount.
 #define DOVU_LEGISLATION_MONEY(ROW)                         \
@@ -254,7 +257,10 @@
     ROW(RAND_CTRATE_2017, 30, 0.19)                             \
     ROW(RAND_CTRATE_2023, 31, 0.25)                             \
     ROW(TAXSTD_DEPRECLONGLIFE, 32, 0.06)                        \
-    ROW(RINGFENCE_MAINRATE, 33, 0.3)
+    ROW(RINGFENCE_MAINRATE, 33, 0.3)                            \
+    ROW(CTMAINRATE_2013, 34, 0.23)                              \
+    ROW(CTMAINRATE_2014, 35, 0.21)                              \
+    ROW(CTMAINRATE_2012, 36, 0.24)
 
 namespace Dovu::BusinessRules::Taxation {
 

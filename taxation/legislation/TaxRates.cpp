@@ -1,5 +1,6 @@
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/HybridRateCalculation.h>
+#include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/LegislationValues.h>
 #include <taxation/legislation/TaxRates.h>
 #include <taxation/legislation/detail/Calendar.h>
@@ -9,6 +10,7 @@
 #include <taxation/platform/records/TaxRatesRecords.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -16,6 +18,30 @@ namespace {
 constexpr double kPerCent = 100;
 // The law's rates are whole per cents, or a few places of one; the product of a fraction and 100 may not be.
 constexpr int kPerCentDecimals = 4;
+
+using Dates = CBusinessTaxLegislationDates;
+using Values = CBusinessTaxLegislationValues;
+
+/// The main rates of the financial years of the CTAPs in which the expenditure credit may run, from 1 April 2013,
+/// before the library's period rates hold the law, from 1 April 2015 (FA 2012 ss5 and 6, FA 2013 s4). In date order.
+constexpr std::pair<DateId, PercentageId> kMainRatesBeforePeriodRates[] = {
+    {CTMAINRATE_2012_STARTDATE, CTMAINRATE_2012},
+    {ABOVETHELINESTARTDATE, CTMAINRATE_2013},
+    {CTMAINRATE_2014_STARTDATE, CTMAINRATE_2014},
+};
+
+/// The law's main rate on a day, a fraction.
+double LawsMainRate(const qdt_DATE_VALUE& day) {
+    if (day >= Dates::GetDate(kMainRatesBeforePeriodRates[0].first) &&
+        day < Dates::GetDate(CTMAINRATE_2015_STARTDATE)) {
+        PercentageId rate = kMainRatesBeforePeriodRates[0].second;
+        for (const auto& [firstDay, rateFrom] : kMainRatesBeforePeriodRates) {
+            if (day >= Dates::GetDate(firstDay)) rate = rateFrom;
+        }
+        return Values::GetPercentage(rate);
+    }
+    return Broker::GetCTRateCalculation()->CalculateCTRateForPeriod(day, day);
+}
 
 }  // namespace
 
@@ -74,10 +100,9 @@ double CTaxRatesCollection::GetRate(long date, CTRate rate) const {
     if (!IsCalendarDay(date)) return 0;
     const bool ringFence = rate == CTRate::RingFencedMain;
     const qdt_DATE_VALUE day(date);
-    const double lawRate = nqround((ringFence ? CBusinessTaxLegislationValues::GetPercentage(RINGFENCE_MAINRATE)
-                                              : Broker::GetCTRateCalculation()->CalculateCTRateForPeriod(day, day)) *
-                                       kPerCent,
-                                   kPerCentDecimals, kRoundNearest);
+    const double lawRate =
+        nqround((ringFence ? Values::GetPercentage(RINGFENCE_MAINRATE) : LawsMainRate(day)) * kPerCent,
+                kPerCentDecimals, kRoundNearest);
     if (const int year = FinancialYearOf(day); m_reportedYears.emplace(ringFence, year).second) {
         const std::string message = std::string("No rate of corporation tax is stored for the financial year ") +
                                     std::to_string(year) + ", so the law's main rate" +

@@ -300,6 +300,15 @@ TEST_F(TaxationTest, ARateThatIsNotStoredIsTheLawsMainRateAndIsReported) {
          {"the financial year 2022, so the law's main rate, 19%",
           "the financial year 2023, so the law's main rate, 25%"}},
         {"stored rates stand", {2022, 2023}, false, Day(1, 1, 2023), Day(31, 12, 2023), 17'200 - 4'300, {}},
+        // The main rates of 2012 to 2014 (FA 2012 ss5 and 6, FA 2013 s4), before the library's period rates begin:
+        // 17,200 x (90 x 23% + 275 x 21%) / 365 = 3,696.8219, up: 3,696.83; and in a CTAP in which the credit
+        // began, 17,200 x (90 x 24% + 275 x 23%) / 365 = 3,998.4110, up: 3,998.42.
+        {"none stored in 2014", {}, false, Day(1, 1, 2014), Day(31, 12, 2014), 17'200 - 3'696.83,
+         {"the financial year 2013, so the law's main rate, 23%",
+          "the financial year 2014, so the law's main rate, 21%"}},
+        {"none stored in 2013", {}, false, Day(1, 1, 2013), Day(31, 12, 2013), 17'200 - 3'998.42,
+         {"the financial year 2012, so the law's main rate, 24%",
+          "the financial year 2013, so the law's main rate, 23%"}},
         {"ring fence, 365 days at 30%", {}, true, Day(1, 7, 2020), Day(30, 6, 2021), 17'200 - 5'160,
          {"the financial year 2020, so the law's main rate of ring fence profits, 30%",
           "the financial year 2021, so the law's main rate of ring fence profits, 30%"}},
