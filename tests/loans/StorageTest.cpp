@@ -1,9 +1,9 @@
 #include <taxation/loans/CorpLoanDBAccessLegacy.h>
 #include <taxation/platform/Transaction.h>
 
-#include <vector>
-
 #include <tests/loans/LoanFixture.h>
+
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
