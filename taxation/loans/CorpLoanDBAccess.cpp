@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -41,6 +42,18 @@ const Record* ReadLine(Record& record) {
     if (!found || found->GetSequence() != record.GetSequence()) return record.Read() ? &record : nullptr;
     RecordImages::RememberInOpenScope(*found);
     return found;
+}
+
+/// While a collection of directors fills in their postings, its CTAP's conversion rate, once it has been read; null
+/// at other times.
+std::optional<double>* g_conversionRate = nullptr;
+
+double ConversionRateOf(const CCorpLoanDirector& director) {
+    if (g_conversionRate && *g_conversionRate) return **g_conversionRate;
+    const double rate = CPostingDirectorLoanCollection::ConversionRateOf(
+        director.GetClient(), director.GetPeriodRecNo(), director.GetCTAPNo());
+    if (g_conversionRate) *g_conversionRate = rate;
+    return rate;
 }
 
 counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& director) {
@@ -306,7 +319,13 @@ bool CCorpLoanDBAccess::PopulateDirectorsDeleteMissing(CCorpLoanDirectorCollecti
     return true;
 }
 
+// Every line is of the collection's CTAP, so its exchange rate is read once for them all.
 bool CCorpLoanDBAccess::PopulateDirectorsFillExternalData(CCorpLoanDirectorCollection* directors) {
+    std::optional<double> conversionRate;
+    struct Filling {
+        std::optional<double>* outer;
+        ~Filling() { g_conversionRate = outer; }
+    } const filling{std::exchange(g_conversionRate, &conversionRate)};
     for (const auto& director : *directors) {
         director->UpdateNameFromRef();
         if (!director->GetReadOnly()) PopulateDirectorPostings(director);
@@ -316,10 +335,11 @@ bool CCorpLoanDBAccess::PopulateDirectorsFillExternalData(CCorpLoanDirectorColle
 
 bool CCorpLoanDBAccess::PopulateDirectorPostings(counted_ptr<CCorpLoanDirector> director) {
     if (const auto ctap = FindCTAP(*director); ctap && !YieldsToALaterTerm(*director, *ctap)) {
+        const double conversionRate = ConversionRateOf(*director);
         const auto postings = PostingsOf(*director);
-        postings->GetActivePostingCollectionView(director->GetPostingCollection(), ctap->GetStartDate(),
-                                                 ctap->GetEndDate(), director->GetCTAPNo());
-        director->SetBalanceFromEarlierCTAPs(postings->GetBalanceBefore(ctap->GetStartDate(), director->GetCTAPNo()));
+        postings->GetActivePostingCollectionViewAtRate(director->GetPostingCollection(), ctap->GetStartDate(),
+                                                       ctap->GetEndDate(), conversionRate);
+        director->SetBalanceFromEarlierCTAPs(postings->GetBalanceBeforeAtRate(ctap->GetStartDate(), conversionRate));
     }
     return true;
 }
