@@ -65,12 +65,19 @@ counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& 
 /// The ledger knows the person and not the term of office. Where several of a person's terms fall in one CTAP,
 /// only the one that ends last takes the postings, or the loans would be taxed once for each.
 bool YieldsToALaterTerm(const CCorpLoanDirector& director, const CCorpTaxAccountPeriod& ctap) {
-    std::vector<counted_ptr<CDirector>> terms;
-    Broker::GetDirectorCollection(director.GetClient())
-        ->GetActiveDirectorsCollection(terms, ctap.GetStartDate(), ctap.GetEndDate());
-    std::erase_if(terms, [&](const auto& term) { return term->GetInvolved() != director.GetDirectorClientRef(); });
-    std::ranges::stable_sort(
-        terms, {}, [](const auto& term) { return term->GetDateEnded() == 0 ? kLargestLong : term->GetDateEnded(); });
+    const auto involvements = Broker::GetDirectorCollection(director.GetClient());
+    std::vector<const CDirector*> terms;
+    for (const auto& term : *involvements) {
+        if (term->GetInvolved() == director.GetDirectorClientRef() &&
+            involvements->IsDirectorDateInPeriod(term->GetDateStarted(), term->GetDateEnded(), ctap.GetStartDate(),
+                                                 ctap.GetEndDate())) {
+            terms.push_back(term.get());
+        }
+    }
+    if (terms.size() < 2) return false;
+    std::ranges::stable_sort(terms, {}, [](const CDirector* term) {
+        return term->GetDateEnded() == 0 ? kLargestLong : term->GetDateEnded();
+    });
     const auto own = std::ranges::find(terms, director.GetInvolvementNo(), &CDirector::GetInvolvementNo);
     return own != terms.end() && *own != terms.back();
 }
