@@ -3,6 +3,8 @@
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Transaction.h>
 
+#include <utility>
+
 namespace Dovu::BusinessRules::Taxation {
 
 counted_ptr<CAsset> CAsset::Create(int companyType, const KOMA_INT_REF& client) {
@@ -132,7 +134,7 @@ bool CAsset::Write(const std::string& chart) {
         *m_storedAs = KeyOf(*this);
     }
     m_hostColumns = HostColumns{record.GetMultipleTradeID(), record.GetFreeportLocationID()};
-    CAssetCollection::LearnOnCommit(m_client, storedAs, record);
+    CAssetCollection::LearnOnCommit(m_client, storedAs, std::move(record));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -230,7 +231,7 @@ bool CAssetCollection::Persist() {
 
 // Tagged by the client, so that the register learns once of all that the save wrote.
 void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
-                                     const CFixedAsset_assetDAO& record) {
+                                     CFixedAsset_assetDAO record) {
     auto& written = WrittenInThisSave<StoredAsset>()[client];
     if (!written) {
         written = std::make_shared<std::vector<StoredAsset>>();
@@ -241,40 +242,61 @@ void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::opti
         });
         IfUndone([client] { WrittenInThisSave<StoredAsset>().erase(client); });
     }
-    written->push_back({before, record});
+    written->push_back({before, std::move(record)});
 }
 
 // Each asset written takes the place of any stored under its key, as a read of the store would show it; the other
 // assets stay as they are. An asset given another group or number is a new record, and the one that it was read
-// from stays as it is stored, which the register no longer holds: it is read again.
+// from stays as it is stored, which the register no longer holds: it is read again. The assets are taken in order
+// of their keys, each found from the place of the one before, so that a save of the whole register walks it once
+// and a save of one asset searches it once.
 void CAssetCollection::Learn(const std::vector<StoredAsset>& stored) {
-    const auto moved = [](const StoredAsset& asset) {
-        return asset.before && *asset.before != AssetKey(asset.record.GetGroup(), asset.record.GetAsset_recno());
+    const auto keyOf = [](const StoredAsset* asset) {
+        return AssetKey(asset->record.GetGroup(), asset->record.GetAsset_recno());
     };
+    std::vector<const StoredAsset*> inOrder;
+    for (const StoredAsset& asset : stored) inOrder.push_back(&asset);
+    std::ranges::stable_sort(inOrder, {}, keyOf);
+    const auto moved = [&](const StoredAsset* asset) { return asset->before && *asset->before != keyOf(asset); };
     const bool learnt =
-        IsPopulated() && !ReadFaulted() && m_inStoredOrder && std::ranges::none_of(stored, moved) && GuardedRead([&] {
+        IsPopulated() && !ReadFaulted() && m_inStoredOrder && std::ranges::none_of(inOrder, moved) && GuardedRead([&] {
             RestrictedCars restrictedCars(m_client, m_periodStart, stored.front().record.GetChartName());
-            for (const StoredAsset& asset : stored) TakeIn(asset.record, restrictedCars);
+            std::size_t from = 0;
+            for (const StoredAsset* asset : inOrder) from = TakeIn(asset->record, from, restrictedCars);
             return true;
         });
     if (!learnt) EnsurePopulated(true);
 }
 
-std::vector<counted_ptr<CAsset>>::iterator CAssetCollection::PlaceOf(const AssetKey& key) {
-    return std::ranges::lower_bound(m_assets, key, {}, [](const auto& asset) { return **asset->m_storedAs; });
+// Searches ahead of `from` in steps that double, then within the last step.
+std::size_t CAssetCollection::PlaceOf(const AssetKey& key, std::size_t from) const {
+    const auto storedAs = [this](std::size_t place) { return **m_assets[place]->m_storedAs; };
+    std::size_t below = from, step = 1;
+    while (below + step < m_assets.size() && storedAs(below + step) < key) {
+        below += step;
+        step *= 2;
+    }
+    const auto first = m_assets.begin() + static_cast<std::ptrdiff_t>(below);
+    const auto last = m_assets.begin() + static_cast<std::ptrdiff_t>(std::min(below + step + 1, m_assets.size()));
+    const auto place =
+        std::ranges::lower_bound(first, last, key, {}, [](const auto& asset) { return **asset->m_storedAs; });
+    return static_cast<std::size_t>(place - m_assets.begin());
 }
 
-void CAssetCollection::TakeIn(const CFixedAsset_assetDAO& record, RestrictedCars& restrictedCars) {
+std::size_t CAssetCollection::TakeIn(const CFixedAsset_assetDAO& record, std::size_t from,
+                                     RestrictedCars& restrictedCars) {
     const auto asset = CAsset::Create(m_companyType, m_client);
     asset->Load(record);
     const AssetKey key = KeyOf(*asset);
     ForgetFindings(key);
-    if (const auto place = PlaceOf(key); place != m_assets.end() && *(*place)->m_storedAs == key) {
-        *place = asset;
+    const std::size_t place = PlaceOf(key, from);
+    if (place < m_assets.size() && **m_assets[place]->m_storedAs == key) {
+        m_assets[place] = asset;
     } else {
-        m_assets.insert(place, asset);
+        m_assets.insert(m_assets.begin() + static_cast<std::ptrdiff_t>(place), asset);
     }
     Check(*asset, restrictedCars);
+    return place;
 }
 
 counted_ptr<CAssetGroupChangeValidation> CAssetGroupChangeValidation::Create() {

@@ -113,12 +113,14 @@ private:
 
     /// Once the running save commits, the broker's register of the client learns that it wrote `record`.
     static void LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
-                              const CFixedAsset_assetDAO& record);
+                              CFixedAsset_assetDAO record);
     /// Takes in what a save that has committed wrote, or reads the register again where it cannot.
     void Learn(const std::vector<StoredAsset>& stored);
-    /// Where the asset stored under the key stands, or would stand; valid while `m_inStoredOrder` holds.
-    std::vector<counted_ptr<CAsset>>::iterator PlaceOf(const AssetKey& key);
-    void TakeIn(const CFixedAsset_assetDAO& record, RestrictedCars& restrictedCars);
+    /// Where the asset stored under the key stands, or would stand, at `from` or after; valid while `m_inStoredOrder`
+    /// holds.
+    std::size_t PlaceOf(const AssetKey& key, std::size_t from) const;
+    /// Puts a new asset from `record` in its place, at `from` or after, and gives that place.
+    std::size_t TakeIn(const CFixedAsset_assetDAO& record, std::size_t from, RestrictedCars& restrictedCars);
     void KeepStoredOrderAfter(bool sorted);
 
     void Check(const CAsset& asset, RestrictedCars& restrictedCars);
