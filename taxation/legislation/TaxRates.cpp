@@ -28,7 +28,7 @@ double LawsMainRate(const qdt_DATE_VALUE& day) {
 std::string ReportOfTheLawsRate(int financialYear, bool ringFence, double perCent) {
     const std::string missing =
         std::string("No rate of corporation tax is stored for the financial year ") + std::to_string(financialYear);
-    if (perCent == 0) return missing + ", and the library holds no main rate of the law for it, so none is used";
+    if (IsZero(perCent)) return missing + ", and the library holds no main rate of the law for it, so none is used";
     return missing + ", so the law's main rate" + (ringFence ? " of ring fence profits, " : ", ") +
            GeneralText(perCent, 6) + "%, is used";
 }
