@@ -148,6 +148,7 @@ TEST_F(TradingLossesTest, TheCompanysTradesShareOneCap) {
     const struct {
         const char* working;
         std::vector<Trade> trades;
+        long start = Day(1, 1, 2021), end = Day(31, 12, 2021);
     } kCases[] = {
         // A trade with profits and no losses leaves the whole of the cap to the other: not 11,250,000, its share
         // of the allowance and half of its own profits above it, as when each trade had its own part of the cap.
@@ -164,10 +165,17 @@ TEST_F(TradingLossesTest, TheCompanysTradesShareOneCap) {
         // off, so each gets 17,500,000 x its part of 18,000,000.
         {"three trades: 9,722,222.22, 5,833,333.33 and 1,944,444.44",
          {{10e6, 20e6, 9'722'222.22}, {6e6, 6e6, 5'833'333.33}, {2e6, 4e6, 1'944'444.44}}},
+        // Across 1 April 2017, 90 days of 365 before it: trade 1 sets off 4,931,506.85 against its profits before,
+        // and claims 15,068,493.15 of those from, within the company's maximum of 3,767,123.29 (275 days of the
+        // allowance) + 50% x (30,136,986.30 - 3,767,123.29) = 16,952,054.79.
+        {"across 1 April 2017: 4,931,506.85 + 15,068,493.15",
+         {{20e6, 20e6, 20e6}, {0, 20e6, 0}},
+         Day(1, 1, 2017),
+         Day(31, 12, 2017)},
     };
     for (const auto& c : kCases) {
-        const auto client = AddBusiness({.incorporated = Day(1, 1, 2021)});
-        const long period = AddAccountPeriod(client, Day(31, 12, 2021));
+        const auto client = AddBusiness({.incorporated = c.start});
+        const long period = AddAccountPeriod(client, c.end);
         const auto read = [&](long trade) {
             return counted_ptr(CCorpTradingLosses::Create(client, period, CTAP_FIRST, trade));
         };
