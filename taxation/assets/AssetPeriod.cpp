@@ -168,12 +168,11 @@ double CAssetPeriod::Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& e
     return AssetIs(&CAsset::IsSuperDeductionAsset) ? Law()->GetSuperDeductionRate(start, end) / 100 : 1;
 }
 
-// A disposal value counts for no more than the expenditure that qualified (CAA 2001 s62), so that the charge on
-// a full-expensing asset sold at a profit gives back only what the allowance gave.
+// A disposal value counts for no more than the expenditure that qualified (CAA 2001 s62), whatever the
+// allowance, so that a charge gives back only what the allowances gave.
 double CAssetPeriod::DisposalValue() const {
     const auto asset = GetAsset();
-    const bool fullExpensing = asset && (asset->IsFullExpensingFYA100Asset() || asset->IsFullExpensingFYA50Asset());
-    return fullExpensing ? LimitedToCost(m_Disp, asset->GetPrice()) : m_Disp;
+    return asset ? LimitedToCost(m_Disp, asset->GetPrice()) : m_Disp;
 }
 
 // The disposal of super-deduction plant is charged on its own, never set against a balance, so it gives no
@@ -207,13 +206,26 @@ double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
            (GetAdditionsForCTAP(position) * uplift - GetAiaForCTAP(position));
 }
 
+// A first-year allowance is given for the chargeable period in which the expenditure is incurred (CAA 2001 s52),
+// and a sale in that period does not take it away: the disposal value is set against what the allowance
+// left, beside it.
+bool CAssetPeriod::KeepsFirstYearAllowance(CTAPNo ctap) const {
+    const auto asset = GetAsset();
+    const auto dates = GetCTAP(PositionOf(ctap));
+    return asset && dates && (asset->IsRate100() || HasFYA50(*asset) || asset->IsSuperDeductionAsset()) &&
+           asset->GetWasAssetPurchasedInPeriod(qdt_DATE_VALUE(dates->GetStartDate()),
+                                               qdt_DATE_VALUE(dates->GetEndDate()));
+}
+
 // The charge on super-deduction plant stands on its own, beside the super-deduction of the CTAP in which the
-// expenditure was incurred (FA 2021 s9), which a sale in that CTAP does not take away.
+// expenditure was incurred (FA 2021 s9).
 double CAssetPeriod::Allowance(CTAPNo ctap) const {
+    const int position = PositionOf(ctap);
     const bool chargedOnItsOwn = AssetIs(&CAsset::IsSuperDeductionAsset);
-    if (chargedOnItsOwn || !GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
+    if (chargedOnItsOwn || !GetIsDisposalInCTAP(position)) return GetWDAForCTAP(position);
+    const double firstYear = KeepsFirstYearAllowance(ctap) ? GetWDAForCTAP(position) : 0;
     const double balance = GetChargeOrAllowance(ctap);
-    return IsPositive(balance) || PoolGoesOnAfter(ctap) ? 0 : std::abs(balance);
+    return firstYear + (IsPositive(balance) || PoolGoesOnAfter(ctap) ? 0 : std::abs(balance));
 }
 
 // A pool has a balancing allowance only in its final chargeable period (CAA 2001 s65(1), s55(2)): while another

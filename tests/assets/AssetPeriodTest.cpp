@@ -30,6 +30,24 @@ protected:
         Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
         return AssetPeriods()->GetAssetPeriod(kPlant, 1);
     }
+
+    /// Plant of cost 10,000 sold on 1 May 2023, with the record of the period as `fill` makes it.
+    counted_ptr<CAssetPeriod> SoldOn1May2023(
+        qdt_DATE_VALUE bought, const std::function<void(PeriodRecord&)>& fill,
+        const std::function<void(CAsset&)>& change = [](CAsset&) {}) {
+        Sql("DELETE FROM FixedAsset_asset");
+        StoreAsset(kPlant, 1, bought, [&](CAsset& asset) {
+            asset.SetPrice(10'000);
+            asset.SetDisposal_date(Date(1, 5, 2023));
+            change(asset);
+        });
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            fill(record);
+            record.SetDisp_flag('Y');
+        });
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        return AssetPeriods()->GetAssetPeriod(kPlant, 1);
+    }
 };
 
 TEST_F(AssetPeriodTest, ReadsEveryColumnOfTheProperRecords) {
@@ -219,6 +237,72 @@ TEST_F(AssetPeriodTest, AFullExpensingDisposalCountsForNoMoreThanItsCost) {
     }
 }
 
+TEST_F(AssetPeriodTest, ADisposalValueCountsForNoMoreThanTheCost) {
+    // Plant of cost 10,000 sold on 1 May 2023 for 12,000. The disposal value is at most the qualifying
+    // expenditure (CAA 2001 s62), whatever the allowance: 10,000 less what is left to set against it.
+    const struct {
+        const char* name;
+        qdt_DATE_VALUE bought;
+        double broughtForward, writtenDown, added, charge;
+    } cases[] = {
+        // 10,000 - (10,000 - 10,000 of AIA)
+        {"AIA on all of it in the CTAP of the sale", Date(1, 2, 2023), 0, 0, 10'000, 10'000},
+        // 10,000 - (8,200 - 1,476) = 10,000 - 6,724
+        {"written down since 2021", Date(1, 6, 2021), 8'200, 1'476, 0, 3'276},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = SoldOn1May2023(c.bought, [&](PeriodRecord& record) {
+            record.SetWdv_bf(c.broughtForward);
+            record.SetWda(c.writtenDown);
+            record.SetWda_ctap1(c.writtenDown);
+            record.SetAdd_value(c.added);
+            record.SetAdd_ctap2(c.added);
+            record.SetAia(c.added);
+            record.SetAia_ctap2(c.added);
+            record.SetDisp(12'000);
+        });
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.charge);
+        EXPECT_EQ(record->GetOtherCharges(CTAP_SECOND), c.charge);
+        EXPECT_EQ(record->CalculateBalancingCharge(start, end), c.charge);
+    }
+}
+
+TEST_F(AssetPeriodTest, AFirstYearAllowanceIsKeptByAnAssetSoldInTheCTAPOfPurchase) {
+    // Bought on 1 March 2023 for 10,000 and claimed in full in the CTAP of purchase, 1 January to 30 June 2023,
+    // then sold on 1 May 2023. The allowance is given for the period in which the expenditure is incurred (CAA
+    // 2001 s45S, s52), and the disposal value, up to the cost (s62), is charged beside it (s59A).
+    const struct {
+        const char* name;
+        char pooled;
+        double proceeds, charge;
+    } cases[] = {
+        {"sold for 4,000", 'N', 4'000, 4'000},
+        {"sold for 12,000", 'N', 12'000, 10'000},
+        {"pooled, sold for 4,000", 'Y', 4'000, 4'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = SoldOn1May2023(
+            Date(1, 3, 2023),
+            [&](PeriodRecord& record) {
+                record.SetAdd_value(10'000);
+                record.SetAdd_ctap2(10'000);
+                record.SetWda(10'000);
+                record.SetWda_ctap2(10'000);
+                record.SetDisp(c.proceeds);
+            },
+            [&](CAsset& asset) {
+                asset.SetAdditionalFlags(AssetOption::FullExpensingFYA100);
+                asset.SetPooled_flag(c.pooled);
+                asset.SetPool_type(AssetPool::General);
+            });
+        EXPECT_EQ(record->GetFullExpensingFYA100Allow(CTAP_SECOND), 10'000);
+        EXPECT_EQ(record->GetFullExpensingFYA100Charges(CTAP_SECOND), c.charge);
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.charge);
+    }
+}
+
 TEST_F(AssetPeriodTest, ExpenditureMetByTheAIAAddsNothingToSetAgainstTheProceeds) {
     // Bought for 10,000 and sold on 1 May 2023 for 4,000. What the AIA met adds nothing to the pool (CAA 2001
     // s58(4A)), so the proceeds less what is left of the cost give the balance of the CTAP of the sale (s55).
@@ -235,22 +319,13 @@ TEST_F(AssetPeriodTest, ExpenditureMetByTheAIAAddsNothingToSetAgainstTheProceeds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Sql("DELETE FROM FixedAsset_asset");
-        StoreAsset(kPlant, 1, c.bought, [&](CAsset& asset) {
-            asset.SetPrice(10'000);
-            asset.SetDisposal_date(Date(1, 5, 2023));
-        });
-        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+        const auto record = SoldOn1May2023(c.bought, [&](PeriodRecord& record) {
             record.SetAdd_value(10'000);
             (c.ctap == 1 ? record.SetAdd_ctap1(10'000) : record.SetAdd_ctap2(10'000));
             record.SetAia(c.aia);
             (c.ctap == 1 ? record.SetAia_ctap1(c.aia) : record.SetAia_ctap2(c.aia));
-            record.SetDisp_flag('Y');
             record.SetDisp(4'000);
         });
-        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
-
-        const auto record = AssetPeriods()->GetAssetPeriod(kPlant, 1);
         EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.balance);
         EXPECT_EQ(record->GetOtherCharges(CTAP_SECOND), std::max(c.balance, 0.0));
         EXPECT_EQ(record->GetOtherAllow(CTAP_SECOND), std::max(-c.balance, 0.0));
