@@ -4,6 +4,7 @@
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/detail/Calendar.h>
 #include <taxation/platform/Amounts.h>
+#include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/NumberText.h>
 
 #include <algorithm>
@@ -115,6 +116,13 @@ double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& 
 double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                          bool useOverride, double overrideLimit) {
     const double limit = GetAIALimit(companyType, start, start, end);
+    if (useOverride && IsNegative(overrideLimit)) {
+        const std::string message = "an AIA limit of " + PoundsText(overrideLimit) +
+                                    " is not used: no limit is below nothing, so the period keeps its limit of " +
+                                    PoundsText(NearestPound(limit));
+        _exgen_error(0, message.c_str(), 0, "CAIALimitCalculation", __LINE__);
+        return NearestPound(limit);
+    }
     return NearestPound(useOverride && nqdoubcmp(overrideLimit, limit) <= 0 ? overrideLimit : limit);
 }
 

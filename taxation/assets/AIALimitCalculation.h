@@ -63,7 +63,8 @@ public:
     double GetAIALimit(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& from,
                        const qdt_DATE_VALUE& end);
 
-    /// The whole period's limit, or the override where that is no higher, to the nearest pound.
+    /// The whole period's limit, or the override where that is no higher, to the nearest pound. An override
+    /// below 0 is refused with a report, and the period keeps its limit.
     double GetAIALimit(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, bool useOverride,
                        double overrideLimit);
 

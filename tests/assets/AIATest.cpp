@@ -71,6 +71,18 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
     EXPECT_EQ(Calculator()->GetAIALimit(fall.companyType, fall.start, fall.end, fall.end), 548);
 }
 
+class AIAOverrideTest : public TaxationTest {};
+
+// No limit is below nothing: an override of -5,000 is refused, and the period keeps the law's 596,714.
+TEST_F(AIAOverrideTest, CanOnlyLowerTheLimitAndNeverBelowNothing) {
+    const auto calculator = Calculator();
+    EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, true, 0), 0);
+    EXPECT_THAT(TakeReports(), testing::IsEmpty());
+    EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, true, -5'000), 596'714);
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(
+                                   testing::Field(&ErrorReport::message, testing::HasSubstr("\xA3-5000 is not used"))));
+}
+
 TEST(AIALimitTest, AnOverrideCanOnlyLowerTheLimit) {
     const auto calculator = Calculator();
     EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, true, 1'000.5), 1'001);
