@@ -2,6 +2,7 @@
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
 #include <taxation/core/detail/BrokerAlias.h>
+#include <taxation/legislation/LegislationValues.h>
 #include <taxation/legislation/detail/Calendar.h>
 #include <taxation/platform/Amounts.h>
 #include <taxation/platform/ErrorReport.h>
@@ -30,6 +31,26 @@ qdt_DATE_VALUE DateOf(const counted_ptr<CRateChange>& change) {
 double YearlyLimit(const CRateChangeCollection& changes, const qdt_DATE_VALUE& first, const qdt_DATE_VALUE& next) {
     const auto endingChange = changes.GetRateChangeByDate(next);
     return endingChange ? endingChange->GetBefore() : After(changes.GetPreviousRateChange(first));
+}
+
+/// A limit that the law which set it meant to last only until a day, with the limit that was to follow.
+struct TemporaryLimit {
+    MoneyId limit;
+    qdt_DATE_VALUE lastDay;
+    MoneyId then;
+};
+
+// FA 2013 s7 set 250,000 until 31 December 2014, and 25,000 after; FA 2014 Sch 2 raised it from April 2014.
+constexpr TemporaryLimit kTemporaryLimits[] = {
+    {AIACAP2013, {31, 12, 2014}, AIACAP2012},
+};
+
+/// The temporary limit that a yearly limit is; none for one that was to last.
+const TemporaryLimit* TemporaryLimitOf(double limit) {
+    const auto found = std::ranges::find_if(kTemporaryLimits, [&](const TemporaryLimit& temporary) {
+        return nqdoubcmp(CBusinessTaxLegislationValues::GetValue(temporary.limit), limit) == 0;
+    });
+    return found == std::end(kTemporaryLimits) ? nullptr : found;
 }
 
 /// The last start of the business's year strictly between the dates; empty when there is none.
@@ -182,10 +203,20 @@ double CAIALimitCalculation::FY1LimitOfIncrease(int companyType, const qdt_DATE_
 
     // The narrative shows these two lines even where the result does not come from them.
     double limit = GetApportionedAIALimit(split - start, daysInYear, oldLimit);
-    limit += GetApportionedAIALimit(splitIsIncrease ? DaysFromTo(split, end) : 0, daysInYear, oldLimit);
-
-    if (!splitIsIncrease)
+    if (!splitIsIncrease) {
+        GetApportionedAIALimit(0, daysInYear, oldLimit);
         return GetApportionedAIALimit(DaysFromTo(start, end), daysInYear, Before(changes->GetRateChange(start, end)));
+    }
+
+    // Without the rise, a temporary limit would have ended when the law that set it said.
+    const TemporaryLimit* temporary = TemporaryLimitOf(oldLimit);
+    if (temporary && IsWithin(temporary->lastDay, split, end - 1)) {
+        limit += GetApportionedAIALimit(DaysFromTo(split, temporary->lastDay), daysInYear, oldLimit);
+        limit += GetApportionedAIALimit(DaysFromTo(temporary->lastDay + 1, end), daysInYear,
+                                        CBusinessTaxLegislationValues::GetValue(temporary->then));
+    } else {
+        limit += GetApportionedAIALimit(DaysFromTo(split, end), daysInYear, oldLimit);
+    }
     return Law()->GetIsPeriodLongerThanAYear(start, end) ? limit : std::min(limit, oldLimit);
 }
 
@@ -195,9 +226,13 @@ double CAIALimitCalculation::GetAIALimitFY2(int companyType, const qdt_DATE_VALU
     double limit =
         first.is_empty() ? 0 : GetAIALimit(companyType, start, first, GetFY2EndDate(companyType, start, end));
     if (DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end)) {
-        // As if the second change had not been made.
-        limit = GetApportionedAIALimit(DaysFromTo(first, end), DaysInYearFrom(start),
-                                       Before(Changes(companyType)->GetRateChange(first, end)));
+        // As if the second change had not been made. After a fall, the limit of the days from it; after a rise,
+        // that of the whole period (FA 2014 Sch 2), whose days before the rise keep the limit before it.
+        const auto firstChange = FirstChange(companyType, start, end);
+        const bool afterARise = firstChange && firstChange->GetAfter() > firstChange->GetBefore();
+        limit = afterARise ? GetApportionedAIALimit(first - start, DaysInYearFrom(start), firstChange->GetBefore()) : 0;
+        limit += GetApportionedAIALimit(DaysFromTo(first, end), DaysInYearFrom(start),
+                                        Before(Changes(companyType)->GetRateChange(first, end)));
     } else if (DoesPeriodStraddleAnAIALimitIncreaseChangeDate(companyType, start, end)) {
         limit = periodLimit;
     }
