@@ -56,8 +56,7 @@ const TemporaryLimit* TemporaryLimitOf(double limit) {
 /// The last start of the business's year strictly between the dates; empty when there is none.
 qdt_DATE_VALUE LastYearStartBetween(int companyType, const qdt_DATE_VALUE& first, const qdt_DATE_VALUE& last) {
     for (int year = last.year(); year >= first.year(); --year) {
-        const qdt_DATE_VALUE yearStart =
-            IsPartnershipOrSoleTrade(companyType) ? TaxYearStart(year) : FinancialYearStart(year);
+        const qdt_DATE_VALUE yearStart = TablesYearStart(year, companyType);
         if (first < yearStart && yearStart < last) return yearStart;
     }
     return {};
@@ -93,8 +92,7 @@ std::vector<qdt_DATE_VALUE> CAIALimitCalculation::SplitDates(int companyType, co
     // Only a period with a change inside it is also split where the business's year begins.
     if (changeInside) {
         for (const int year : {start.year(), start.year() + 1}) {
-            const qdt_DATE_VALUE yearStart =
-                companyType == CompanyType::LimitedCompany ? FinancialYearStart(year) : TaxYearStart(year);
+            const qdt_DATE_VALUE yearStart = TablesYearStart(year, companyType);
             if (start <= yearStart && yearStart < end) dates.insert(yearStart);
         }
     }
@@ -129,8 +127,7 @@ double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& 
     if (yearlyLimits.size() == 1 && !Law()->GetIsPeriodLongerThanAYear(start, end)) {
         total = std::min(total, *yearlyLimits.begin());
     }
-    m_narrative +=
-        (companyType == CompanyType::LimitedCompany ? "CTAP AIA Limit: " : "AIA Limit: ") + PoundsText(total);
+    m_narrative += (IsPartnershipOrSoleTrade(companyType) ? "AIA Limit: " : "CTAP AIA Limit: ") + PoundsText(total);
     return total;
 }
 
@@ -393,7 +390,7 @@ bool CAIALimitCalculation::DoesPeriodStraddle1stJan2013AIALimitChangeDate(const 
 
 bool CAIALimitCalculation::DoesPeriodStraddleApril2014AIALimitChangeDate(int companyType, const qdt_DATE_VALUE& start,
                                                                          const qdt_DATE_VALUE& end) const {
-    const DateId change = companyType == CompanyType::LimitedCompany ? AIA2014DATELTD : AIA2014DATETRADES;
+    const DateId change = IsPartnershipOrSoleTrade(companyType) ? AIA2014DATETRADES : AIA2014DATELTD;
     return CBusinessTaxLegislationDates::DoesPeriodStraddleDate(change, start, end);
 }
 

@@ -76,8 +76,7 @@ double CAsset::GetValueOfCar() const {
 }
 
 bool CAsset::IsExpensiveCar() const {
-    return IsExpensiveCar(
-        LawDate(m_companyType == CompanyType::LimitedCompany ? CA2009LTDSTARTDATE : CA2009TRADESSTARTDATE));
+    return IsExpensiveCar(LawDate(m_companyType, CA2009LTDSTARTDATE, CA2009TRADESSTARTDATE));
 }
 
 bool CAsset::IsExpensiveCar(const qdt_DATE_VALUE& date) const {
@@ -94,10 +93,8 @@ bool CAsset::IsExpensiveCarWithRestrictedWDAPost2014(const qdt_DATE_VALUE& date,
 }
 
 bool CAsset::GetIsAssetAllowanceAt10Percent() const {
-    const DateId nextRules =
-        m_companyType == CompanyType::LimitedCompany ? CO2RULECHANGE2013LTD : CO2RULECHANGE2013TRADES;
     return GetWasAssetPurchasedInPeriod(Law()->GetCO2MotorPoolsLegislationBegins(m_companyType),
-                                        LawDate(nextRules) - 1) &&
+                                        LawDate(m_companyType, CO2RULECHANGE2013LTD, CO2RULECHANGE2013TRADES) - 1) &&
            IsHighEmissionCar(*this);
 }
 
@@ -123,7 +120,7 @@ bool CAsset::IsAssetCarWithCO2OverLimitInPeriod(const qdt_DATE_VALUE& start, con
 
 bool CAsset::IsCarPurchasedAfter2015WithCO2OverLowerLimit() const {
     if (!IsMotorGroup() || GetCarRulesDontApply()) return false;
-    return m_Purchase_date >= LawDate(IsCompanyOrOther(m_companyType) ? CA2015LTDSTARTDATE : CA2015TRADESSTARTDATE) &&
+    return m_Purchase_date >= LawDate(m_companyType, CA2015LTDSTARTDATE, CA2015TRADESSTARTDATE) &&
            Emissions(*this).ExceedLowerLimit();
 }
 

@@ -43,6 +43,11 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
         {kRise, 596'714,
          "184/365 x #200000 = #100822 \n90/365 x #1000000 = #246576 \n91/365 x #1000000 = #249316 \n"
          "CTAP AIA Limit: #596714"},
+        // A charitable company is within corporation tax: its year, too, begins on 1 April.
+        {{CompanyType::LimitedCharity, kRise.start, kRise.end},
+         596'714,
+         "184/365 x #200000 = #100822 \n90/365 x #1000000 = #246576 \n91/365 x #1000000 = #249316 \n"
+         "CTAP AIA Limit: #596714"},
         {kTwoChanges, 67'741,
          "31/365 x #100000 = #8494 \n275/365 x #25000 = #18836 \n59/365 x #250000 = #40411 \n"
          "CTAP AIA Limit: #67741"},
