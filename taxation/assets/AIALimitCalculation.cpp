@@ -1,6 +1,7 @@
 #include <taxation/assets/AIALimitCalculation.h>
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/assets/detail/Cessation.h>
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/LegislationValues.h>
 #include <taxation/legislation/detail/Calendar.h>
@@ -313,7 +314,9 @@ counted_ptr<CAIADetails> CAIALimitCalculation::GetAIADetails(const KOMA_INT_REF&
     const double shortLife =
         assets->GetAIAClaimedForShortLifeAssets(client, chart, periodRecNo, period->start, period->end,
                                                 CCTAPEnumerationSupport::CTAPEnumToNumericValue(ctap), multipleTradeID);
-    return CAIADetails::Create(period->limit, pools[period->index], shortLife);
+    const bool ceased =
+        IsInTheChargeablePeriodOfCessation(client, static_cast<int>(companyType), periodRecNo, purchased);
+    return CAIADetails::Create(ceased ? 0 : period->limit, pools[period->index], shortLife);
 }
 
 bool CAIALimitCalculation::HasAIALimitBeenExceeded(counted_ptr<CAIADetails> first, counted_ptr<CAIADetails> second,

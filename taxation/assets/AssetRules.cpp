@@ -2,6 +2,7 @@
 #include <taxation/assets/Asset.h>
 #include <taxation/assets/CO2Limits.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/assets/detail/Cessation.h>
 #include <taxation/assets/detail/RestrictedCars.h>
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/AssetGroup.h>
@@ -212,7 +213,11 @@ double CAsset::GetLimitedDisposalValue() const {
 
 double CBusinessTaxLegislation::GetFYARate(counted_ptr<CAsset> asset, counted_ptr<CBrokerAccountPeriod> period,
                                            bool flag, int companyType, BusinessSize size) const {
-    return asset && period ? FYARateOf(*this, *asset, *period, flag, companyType, size) : 0;
+    if (!asset || !period) return 0;
+    if (IsInTheChargeablePeriodOfCessation(asset->GetClient(), companyType, period->GetPeriodRecNo(),
+                                           asset->GetPurchase_date()))
+        return 0;
+    return FYARateOf(*this, *asset, *period, flag, companyType, size);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation
