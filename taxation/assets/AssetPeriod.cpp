@@ -420,9 +420,10 @@ bool CAssetPeriod::WasAssetPurchardInPeriodAndNoFYA() const {
 }
 
 bool CAssetPeriod::WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA() const {
-    const qdt_DATE_VALUE carRules = LawDate(CA2009TRADESSTARTDATE);
     const auto asset = GetAsset();
-    return asset && asset->GetPurchase_date() < carRules && asset->IsExpensiveCar(carRules) && IsPositive(m_Wda);
+    if (!asset) return false;
+    const qdt_DATE_VALUE carRules = CarRulesOf2009(asset->GetCompanyType());
+    return asset->GetPurchase_date() < carRules && asset->IsExpensiveCar(carRules) && IsPositive(m_Wda);
 }
 
 bool CAssetPeriod::GetIsAssetAllowanceAt20Percent() const {

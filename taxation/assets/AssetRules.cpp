@@ -77,7 +77,7 @@ double CAsset::GetValueOfCar() const {
 }
 
 bool CAsset::IsExpensiveCar() const {
-    return IsExpensiveCar(LawDate(m_companyType, CA2009LTDSTARTDATE, CA2009TRADESSTARTDATE));
+    return IsExpensiveCar(CarRulesOf2009(m_companyType));
 }
 
 bool CAsset::IsExpensiveCar(const qdt_DATE_VALUE& date) const {
@@ -105,13 +105,13 @@ bool CAsset::GetForceAssetAllowanceAt10Percent() const {
 }
 
 bool CAsset::GetIsAssetAllowanceAt20PercentDueToMotorRules() const {
-    if (m_Purchase_date < LawDate(CA2009TRADESSTARTDATE) || GetCarRulesDontApply()) return false;
+    if (m_Purchase_date < CarRulesOf2009(m_companyType) || GetCarRulesDontApply()) return false;
     const Emissions emissions(*this);
     return emissions.ReachLowerLimit() && !emissions.ExceedUpperLimit();
 }
 
 bool CAsset::GetIsAssetNotAllowanceAt20PercentDueToMotorRules() const {
-    const qdt_DATE_VALUE carRules = LawDate(CA2009TRADESSTARTDATE);
+    const qdt_DATE_VALUE carRules = CarRulesOf2009(m_companyType);
     return IsMotorGroup() && m_Purchase_date < carRules && IsExpensiveCar(carRules);
 }
 

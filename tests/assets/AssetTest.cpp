@@ -102,6 +102,8 @@ TEST_F(AssetTest, CarsByTheirCO2) {
         bool at10, forced10, at20, overLower, outsideGeneralPool;
     } cases[] = {
         {"before any rule", Date(31, 3, 2009), 200, false, false, false, false, false},
+        // A company's car rules began on 1 April 2009, within the 160 g/km of the main rate.
+        {"under the rules of 1 April 2009", Date(2, 4, 2009), 150, false, false, true, false, false},
         {"at the lower limit", Date(31, 3, 2013), 110, false, false, true, false, false},
         // Only emissions above the upper limit take a car out of the main rate.
         {"at the upper limit", Date(31, 3, 2013), 160, false, false, true, false, false},
