@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -28,8 +29,8 @@ void ForEachStoredAsset(const KOMA_INT_REF& client, const std::string& chart, co
 
 /// What the running save has written of each client's assets, for the client's register to learn once it commits.
 template <class Stored>
-std::map<KOMA_INT_REF, std::shared_ptr<std::vector<Stored>>>& WrittenInThisSave() {
-    static std::map<KOMA_INT_REF, std::shared_ptr<std::vector<Stored>>> written;
+std::map<KOMA_INT_REF, std::shared_ptr<std::deque<Stored>>>& WrittenInThisSave() {
+    static std::map<KOMA_INT_REF, std::shared_ptr<std::deque<Stored>>> written;
     return written;
 }
 
@@ -234,7 +235,7 @@ void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::opti
                                      CFixedAsset_assetDAO record) {
     auto& written = WrittenInThisSave<StoredAsset>()[client];
     if (!written) {
-        written = std::make_shared<std::vector<StoredAsset>>();
+        written = std::make_shared<std::deque<StoredAsset>>();
         AfterCommit([client, stored = written] {
             WrittenInThisSave<StoredAsset>().erase(client);
             if (const auto assets = FindCached(Caches::kAssetCollection, client)) assets->Learn(*stored);
@@ -250,19 +251,21 @@ void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::opti
 // from stays as it is stored, which the register no longer holds: it is read again. The assets are taken in order
 // of their keys, each found from the place of the one before, so that a save of the whole register walks it once
 // and a save of one asset searches it once.
-void CAssetCollection::Learn(const std::vector<StoredAsset>& stored) {
-    const auto keyOf = [](const StoredAsset* asset) {
-        return AssetKey(asset->record.GetGroup(), asset->record.GetAsset_recno());
-    };
-    std::vector<const StoredAsset*> inOrder;
-    for (const StoredAsset& asset : stored) inOrder.push_back(&asset);
-    std::ranges::stable_sort(inOrder, {}, keyOf);
-    const auto moved = [&](const StoredAsset* asset) { return asset->before && *asset->before != keyOf(asset); };
+void CAssetCollection::Learn(const std::deque<StoredAsset>& stored) {
+    // A save through the register writes its assets in their order already.
+    using Keyed = std::pair<AssetKey, const StoredAsset*>;
+    std::vector<Keyed> inOrder;
+    inOrder.reserve(stored.size());
+    for (const StoredAsset& asset : stored) {
+        inOrder.emplace_back(AssetKey(asset.record.GetGroup(), asset.record.GetAsset_recno()), &asset);
+    }
+    if (!std::ranges::is_sorted(inOrder, {}, &Keyed::first)) std::ranges::stable_sort(inOrder, {}, &Keyed::first);
+    const auto moved = [](const Keyed& asset) { return asset.second->before && *asset.second->before != asset.first; };
     const bool learnt =
         IsPopulated() && !ReadFaulted() && m_inStoredOrder && std::ranges::none_of(inOrder, moved) && GuardedRead([&] {
             RestrictedCars restrictedCars(m_client, m_periodStart, stored.front().record.GetChartName());
             std::size_t from = 0;
-            for (const StoredAsset* asset : inOrder) from = TakeIn(asset->record, from, restrictedCars);
+            for (const auto& [key, asset] : inOrder) from = TakeIn(asset->record, from, restrictedCars);
             return true;
         });
     if (!learnt) EnsurePopulated(true);

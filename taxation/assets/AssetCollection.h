@@ -2,6 +2,7 @@
 
 #include <taxation/assets/Asset.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -115,7 +116,7 @@ private:
     static void LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
                               CFixedAsset_assetDAO record);
     /// Takes in what a save that has committed wrote, or reads the register again where it cannot.
-    void Learn(const std::vector<StoredAsset>& stored);
+    void Learn(const std::deque<StoredAsset>& stored);
     /// Where the asset stored under the key stands, or would stand, at `from` or after; valid while `m_inStoredOrder`
     /// holds.
     std::size_t PlaceOf(const AssetKey& key, std::size_t from) const;
