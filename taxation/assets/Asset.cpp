@@ -96,6 +96,7 @@ bool CAsset::Persist() {
 }
 
 bool CAsset::PersistIn(std::optional<std::string> chart) {
+    // Nothing here touches the asset after the save: what the register learns on commit may drop its last share.
     return Save([&] {
         RefuseIfOfAnotherPractice();
         const RecordImages::Scope noted(StoredImages());  // Hosts and the register call this directly.

@@ -219,8 +219,8 @@ void CAssetCollection::ForgetFindings(const AssetKey& key) {
     }
 }
 
-// The assets' event waits for the commit, so the list stands still during the walk. The chart is looked up once:
-// an asset that has not changed is then saved without a query.
+// What the register learns of the save waits for the commit, so the list stands still during the walk. The chart is
+// looked up once: an asset that has not changed is then saved without a query.
 bool CAssetCollection::Persist() {
     return Save([this] {
         const std::optional<std::string> chart = ChartIdOf(m_client.InternalId());
@@ -230,7 +230,8 @@ bool CAssetCollection::Persist() {
     });
 }
 
-// Tagged by the client, so that the register learns once of all that the save wrote.
+// Learnt any earlier, a save that then fails would leave the register showing what was never stored. One list for
+// each client in each save, so that the register learns once of all that the save wrote.
 void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
                                      CFixedAsset_assetDAO record) {
     auto& written = WrittenInThisSave<StoredAsset>()[client];
