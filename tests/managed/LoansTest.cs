@@ -1,7 +1,9 @@
 using System;
 using System.Collections;
 using System.Linq;
+using System.Threading;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
+using Dovu.DataAccess.TaxationData;
 using NUnit.Framework;
 using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
 using CTAP = Dovu.BusinessRules.Taxation.ManagedWrapper.CCorpTaxAccountPeriod.CTAPNoWrapper;
@@ -54,6 +56,40 @@ namespace Dovu.Tests
             Assert.AreEqual(new CCorpLoanRepayment(2000, 400, Day(31, 5, 2023)), line.RepaymentWithin9Months);
             Assert.AreEqual(1890, page.CorpLoanTotals.TaxDue);  // 5,600 at 33.75%
             Assert.AreEqual(5600, SecondPage().OtherParticipants.GetItem(0).BroughtForwardValue);
+        }
+
+        [Test]
+        public void TwoThreadsSavingLoansOfTheirOwnClientsLoseNoLineAndLeaveTheStoreSound()
+        {
+            const int Saves = 200;
+            KOMAIntRef first = Company;
+            int firstPeriod = Period;
+            AddClients();
+            var clients = new[] { (company: first, period: firstPeriod), (company: Company, period: Period) };
+
+            Thread[] threads = (from client in clients
+                                select new Thread(() =>
+                                {
+                                    for (int save = 0; save < Saves; ++save)
+                                    {
+                                        CCorpLoansCollection clone =
+                                            Bridge.GetCorpLoansCollectionClone(client.company, client.period);
+                                        CCorpLoan page = clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+                                        page.OtherParticipants.AddNewItem().LoanOutstandingTotal = 1000;
+                                        Assert.IsTrue(Bridge.PersistCorpLoansCollection(clone));
+                                    }
+                                })).ToArray();
+            foreach (Thread thread in threads) thread.Start();
+            foreach (Thread thread in threads) thread.Join();
+
+            Sql(new[] { IntegrityCheck });
+            foreach (var client in clients)
+            {
+                Assert.IsTrue(Bridge.clearCorpLoansCollection(client.company));
+                CCorpLoan page = Bridge.GetCorpLoansCollection(client.company, client.period)
+                                     .GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+                Assert.AreEqual(Saves, page.OtherParticipants.GetNumberOfItems());
+            }
         }
 
         [Test]

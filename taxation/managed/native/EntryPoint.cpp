@@ -23,6 +23,11 @@ void SetFault(const char* text) noexcept {
     if (faulted) std::snprintf(faultText, sizeof faultText, "%s", text);
 }
 
+std::recursive_mutex& EntryLock() noexcept {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 /// Why this thread's last call failed; null if it did not.
 DOVU_ENTRY(Text, GetFault, void) {
     return faulted ? faultText : nullptr;

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -87,6 +88,11 @@ inline KOMA_INT_REF ToNative(Client client) {
 /// Keeps the text for this thread's `dovu_GetFault`; null says that there is no fault.
 void SetFault(const char* text) noexcept;
 
+/// Held by a thread while it is inside an entry point, so that the calls of several threads take their turns:
+/// the broker, its caches and the store's connection serve one call at a time. A thread may hold it again, as a
+/// handler of reports that calls the library does.
+std::recursive_mutex& EntryLock() noexcept;
+
 /// Runs the body of an entry point, and converts its result.
 template <class Body>
 auto Guarded(const Body& body) noexcept {
@@ -97,6 +103,7 @@ auto Guarded(const Body& body) noexcept {
         });
     } else {
         try {
+            const std::scoped_lock oneCallAtATime(EntryLock());
             SetFault(nullptr);
             return ToManaged(body());
         } catch (const std::exception& fault) {
