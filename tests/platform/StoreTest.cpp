@@ -174,6 +174,30 @@ TEST_F(StoreTest, AnInsertNeverReplacesAStoredRecordAndFailsItsWholeSave) {
     EXPECT_EQ(Rows(), "1|10.0\n2|20.0");
 }
 
+// Another program's trigger may have the store skip a row without an error.
+TEST_F(StoreTest, AWriteThatTheStoreSkipsFailsItsSave) {
+    ASSERT_TRUE(Write(1, 10));
+    auto read = At(1);
+    ASSERT_TRUE(read.Read());
+    Sql("CREATE TRIGGER skip_insert BEFORE INSERT ON Sample BEGIN SELECT RAISE(IGNORE); END");
+    Sql("CREATE TRIGGER skip_update BEFORE UPDATE ON Sample BEGIN SELECT RAISE(IGNORE); END");
+    Sql("CREATE TRIGGER skip_marker BEFORE INSERT ON Marker BEGIN SELECT RAISE(IGNORE); END");
+
+    auto fresh = At(2);
+    fresh.SetAmount(20);
+    auto marker = At<CMarkerDAO>(3);
+    read.SetAmount(11);
+    const auto notStored = testing::Field(&ErrorReport::message, HasSubstr("the store wrote no row"));
+    EXPECT_FALSE(fresh.Insert());
+    EXPECT_FALSE(Write(4, 40));
+    EXPECT_FALSE(marker.Insert());
+    EXPECT_FALSE(read.Update());
+    EXPECT_FALSE(Write(1, 12));  // Written blind, over the stored line.
+    EXPECT_THAT(TakeReports(), ElementsAre(notStored, notStored, notStored, notStored, notStored));
+    EXPECT_EQ(Rows(), "1|10.0");
+    EXPECT_EQ(Sql("SELECT count(*) FROM Marker"), "0");
+}
+
 TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
     ASSERT_TRUE(Write(10, 0) && Write(9, 0) && At<CMarkerDAO>(50).Update() && At<CMarkerDAO>(1, 2).Update());
     const auto lines = [](CSampleDAQuery& query, QueryOperator match, int limit) {

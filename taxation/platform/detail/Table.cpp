@@ -354,6 +354,8 @@ void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed, LineIdentity l
     record.VisitColumns(binder);
     write.BindInteger(line);
     write.Step();
+    // A record with nothing to write over a stored one changes no row, and need not.
+    if (m_connection.Changes() == 0 && (WritesOverStored(changed) || !Contains(KeyOf(record)))) RefuseUnwritten(record);
 }
 
 bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line) {
@@ -377,7 +379,10 @@ bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineId
         if (ofLine) update.BindInteger(line);
         update.Step();
     }
-    return m_connection.Changes() > 0;
+    if (m_connection.Changes() > 0) return true;
+    const std::optional<LineIdentity> held = LineAt(KeyOf(record));
+    if (held && (!ofLine || *held == line)) RefuseUnwritten(record);
+    return false;
 }
 
 void Table::Delete(const RecordKey& key, LineIdentity line) {
@@ -484,6 +489,15 @@ void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool w
         refuse(name, value);
     });
     record.VisitColumns(check);
+}
+
+bool Table::WritesOverStored(const ColumnSet* changed) const {
+    return changed ? changed->Any() : !m_columns.empty();
+}
+
+// Another program's trigger may have the store skip the row, which is then not what the save says it stored.
+void Table::RefuseUnwritten(CDOVUBaseDAO& record) const {
+    ThrowFault(m_name + " record " + KeyText(KeyOf(record)) + " is not stored: the store wrote no row for it");
 }
 
 // What no record may hold was stored by another program: no figure is worked from it.
