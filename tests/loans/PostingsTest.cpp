@@ -270,7 +270,7 @@ TEST_F(PostingsTest, ACreditAtTheEndOfACTAPMeetsTheLoansOfTheNextCTAPOfThePeriod
 TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {
     const Director ames = AddDirector("Ames");
     Post(ames, kJune, 1'001);
-    for (const auto& [rate, pounds] : {std::pair(2.0, 501), {1.25, 801}, {0, 1'001}, {-2, 1'001}}) {
+    for (const auto& [rate, pounds] : {std::pair(2.0, 501), {1.25, 801}, {0, 1'001}}) {
         const auto exchange = Broker::GetExchangeRate(client, period, CTAP_FIRST);
         exchange->SetExchangeRate(rate);
         ASSERT_TRUE(exchange->EnsurePersisted());

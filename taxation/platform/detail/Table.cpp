@@ -59,10 +59,21 @@ private:
     std::size_t m_column = 0;
 };
 
-// Whether a record may hold the value in a column of that kind: money finite and to the penny, a day a date
-// of the calendar or none.
+// Whether a record may hold the value in a column of that kind: money finite and to the penny, a rate finite and
+// within the bounds of what it means, a day a date of the calendar or none. Each is false also for NaN.
 bool MayHold(ColumnKind kind, double value) {
-    return kind != ColumnKind::Money || std::abs(value) < kMoneyBound;  // false also for NaN
+    switch (kind) {
+        case ColumnKind::Money:
+            return std::abs(value) < kMoneyBound;
+        case ColumnKind::Rate:
+            return std::isfinite(value);
+        case ColumnKind::Percentage:
+            return value >= 0 && value <= 100;
+        case ColumnKind::ExchangeRate:
+            return value == 0 || (value >= kLeastExchangeRate && value <= kGreatestExchangeRate);
+        default:
+            return true;
+    }
 }
 
 bool MayHold(ColumnKind kind, std::int64_t value) {
@@ -74,37 +85,92 @@ bool MayHold(ColumnKind, const std::string&) {
 }
 
 // Why no record may hold a value of which `MayHold` is false. Read as "... is <fault>".
-std::string FaultOf(double amount) {
-    return std::isfinite(amount) ? GeneralText(amount, 6) + ", not an amount to the penny" : "not a finite amount";
+std::string FaultOf(ColumnKind kind, double value) {
+    if (!std::isfinite(value)) return kind == ColumnKind::Money ? "not a finite amount" : "not a finite rate";
+    const std::string shown = GeneralText(value, 6);
+    switch (kind) {
+        case ColumnKind::Percentage:
+            return shown + ", not a percentage from 0 to 100";
+        case ColumnKind::ExchangeRate:
+            return shown + ", not an exchange rate from " + GeneralText(kLeastExchangeRate, 6) + " to " +
+                   GeneralText(kGreatestExchangeRate, 6) + ", nor 0 for none";
+        default:
+            return shown + ", not an amount to the penny";
+    }
 }
 
-std::string FaultOf(std::int64_t day) {
+std::string FaultOf(ColumnKind, std::int64_t day) {
     return "day " + std::to_string(day) + ", which is no date of the calendar";
 }
 
-std::string FaultOf(const std::string&) {
+std::string FaultOf(ColumnKind, const std::string&) {
     return {};
 }
 
-/// Reads the columns of a row, and notes the first amount that no record may hold.
+const char* Describe(Statement::Held held) {
+    switch (held) {
+        case Statement::Held::Integer:
+            return "a whole number";
+        case Statement::Held::Real:
+            return "a real number";
+        case Statement::Held::Text:
+            return "text";
+        case Statement::Held::Bytes:
+            return "a blob";
+        default:
+            return "NULL";
+    }
+}
+
+/// Reads the columns of a row, and notes the first value that no record may hold: one of a kind that its column
+/// cannot hold, as a table that another program made may have it, or outside the bounds of what it stands for.
 class RowReader final : public ColumnVisitor {
 public:
     explicit RowReader(const Statement& row) : m_row(row) {}
 
     // A day is read as stored. Where one outside the calendar would carry the arithmetic astray, as a period's
     // end would, the reader of that column refuses it.
-    void Integer(ColumnName, std::int64_t& value) override { value = m_row.Integer(m_column++); }
-    void Real(ColumnName name, double& value) override {
-        value = m_row.Real(m_column++);
-        if (!MayHold(name.kind, value) && m_fault.empty()) m_fault = name.Text() + " is " + FaultOf(value);
+    void Integer(ColumnName name, std::int64_t& value) override {
+        if (Holds(name, "a whole number", Held::Integer)) value = m_row.Integer(m_column);
+        ++m_column;
     }
-    void Text(ColumnName, std::string& value) override { value = m_row.Bytes(m_column++); }
+    void Real(ColumnName name, double& value) override {
+        if (Holds(name, "a number", Held::Real, Held::Integer)) {
+            value = m_row.Real(m_column);
+            if (!MayHold(name.kind, value)) Note(name, "is " + FaultOf(name.kind, value));
+        }
+        ++m_column;
+    }
+    void Text(ColumnName name, std::string& value) override {
+        if (Holds(name, "text", Held::Text, Held::Bytes)) value = m_row.Bytes(m_column);
+        ++m_column;
+    }
     void Bytes(ColumnName name, std::string& value) override { Text(name, value); }
 
-    /// "Price is not a finite amount"; empty when every amount read may be held.
+    /// "Price is not a finite amount"; empty when every value read may be held.
     const std::string& Fault() const { return m_fault; }
 
+protected:
+    void Unheld(ColumnName name, std::int64_t value) override {
+        Note(name, "is " + std::to_string(value) + ", more than the library holds of it here");
+    }
+
 private:
+    using Held = Statement::Held;
+
+    /// Whether the column holds a value of one of the kinds; `column` says what it holds, as "a number".
+    template <std::same_as<Held>... Kinds>
+    bool Holds(ColumnName name, const char* column, Kinds... kinds) {
+        const Held held = m_row.Kind(m_column);
+        if (((held == kinds) || ...)) return true;
+        Note(name, std::string("holds ") + Describe(held) + ", not " + column);
+        return false;
+    }
+
+    void Note(ColumnName name, const std::string& fault) {
+        if (m_fault.empty()) m_fault = name.Text() + ' ' + fault;
+    }
+
     const Statement& m_row;
     int m_column = 0;
     std::string m_fault;
@@ -311,7 +377,9 @@ std::optional<LineIdentity> Table::Read(const RecordKey& key, CDOVUBaseDAO& reco
     RowReader reader(row);
     record.VisitColumns(reader);
     RefuseToRead(reader.Fault(), key);
-    return row.Integer(static_cast<int>(m_columns.size()));
+    const LineIdentity line = row.Integer(static_cast<int>(m_columns.size()));
+    if (row.Step()) RefuseDuplicate(key);
+    return line;
 }
 
 std::optional<LineIdentity> Table::LineAt(const RecordKey& key) {
@@ -402,12 +470,17 @@ void Table::Find(const Search& search, Records& found) {
     if (!prepared) prepared = m_connection.Prepare(FindSql(shape.first, shape.second));
     Statement rows = m_connection.Run(prepared);
     BindKey(rows, values);
+    RecordKey previous;
     for (int count = 0; count != search.limit && rows.Step(); ++count) {
         counted_ptr<CDOVUBaseDAO> record(m_class.make());
         RowReader reader(rows);
         record->VisitKey(reader);
         record->VisitColumns(reader);
-        RefuseToRead(reader.Fault(), KeyOf(*record));
+        RecordKey key = KeyOf(*record);
+        RefuseToRead(reader.Fault(), key);
+        // Rows come in key order, so a key that two hold comes twice in a row.
+        if (count > 0 && key == previous) RefuseDuplicate(key);
+        previous = std::move(key);
         record->MarkAsFound(rows.Integer(static_cast<int>(m_key.size() + m_columns.size())));
         found.push_back(std::move(record));
     }
@@ -474,8 +547,8 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
 // the read, and a save leaves a day that another program stored to it.
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {
     const auto refuse = [&](ColumnName name, const auto& value) {
-        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + FaultOf(value) +
-                   ", so the record is not stored");
+        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " +
+                   FaultOf(name.kind, value) + ", so the record is not stored");
     };
     if (withKey) {
         EachColumn key([&](ColumnName name, const auto& value) {
@@ -493,6 +566,12 @@ void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool w
 
 bool Table::WritesOverStored(const ColumnSet* changed) const {
     return changed ? changed->Any() : !m_columns.empty();
+}
+
+// A table that another program made need not have the key as its primary key. One record read as two lines
+// would count twice in every total.
+void Table::RefuseDuplicate(const RecordKey& key) const {
+    ThrowFault(m_name + " holds the record " + KeyText(key) + " more than once, so it is not read");
 }
 
 // Another program's trigger may have the store skip the row, which is then not what the save says it stored.

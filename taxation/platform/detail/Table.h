@@ -91,6 +91,7 @@ private:
     bool WritesOverStored(const ColumnSet* changed) const;
     /// Fails the save of a record whose write the store skipped, as another program's trigger can have it do.
     [[noreturn]] void RefuseUnwritten(CDOVUBaseDAO& record) const;
+    [[noreturn]] void RefuseDuplicate(const RecordKey& key) const;
     /// `fault` names a column and what it holds; empty when the row may be read.
     void RefuseToRead(const std::string& fault, const RecordKey& key) const;
 
