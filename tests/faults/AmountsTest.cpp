@@ -208,8 +208,8 @@ TEST_F(StoredValuesTest, NoAmountIsStoredThatIsNotFiniteOrNotToThePenny) {
 }
 
 // An exchange rate is units of a currency to the pound, from a millionth to a million, or 0 where none is entered;
-// the rates of the rates table are per cent. Below a millionth, a drawing of 10,000 divided by the rate would be
-// more pounds than a double holds to the penny; a rate of 0 keeps its meaning of no rate.
+// the rates of the rates table are per cent. A drawing of 10,000 at a rate of 1e-300 was once 1e304 pounds, and at
+// 1e300 nothing; a rate of 0 keeps its meaning of no rate.
 TEST_F(StoredValuesTest, NoRateIsStoredOutsideTheBoundsOfWhatItMeans) {
     ExpectRefused(kExchangeRates, {1e-300, 5e-324, 9.99e-7, 1.000001e6, 1e300, HUGE_VAL, -2, -HUGE_VAL, std::nan("")},
                   1.25);
@@ -225,6 +225,20 @@ TEST_F(StoredValuesTest, NoRateIsStoredOutsideTheBoundsOfWhatItMeans) {
             for (const double bound : bounds) EXPECT_TRUE(enter(bound)) << entry.name << ' ' << bound;
         }
     }
+}
+
+// An amount of 12.345 is held as it is: only amounts past exact pennies are refused, and the report shows the
+// figure whole, not rounded to a few digits.
+TEST_F(StoredValuesTest, AnAmountPastExactPenniesIsReportedWhole) {
+    const auto priced = [&](double price) {
+        return OnANewAsset(practice, [](CAsset& asset, double amount) { asset.SetPrice(amount); })(price);
+    };
+    EXPECT_TRUE(priced(12.345));
+    EXPECT_EQ(Sql("SELECT Price FROM FixedAsset_asset"), "12.345");
+    EXPECT_FALSE(priced(90'071'992'547'410));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(Field(&ErrorReport::message,
+                                  HasSubstr(" is 90071992547410, past the largest amount held to the penny"))));
 }
 
 // The largest whole pound below the bound is stored; a CO2 figure of the largest double means that none is set,
@@ -287,7 +301,7 @@ TEST_F(StoredValuesTest, AnAmountStoredOutsideTheRulesIsAFaultOfTheRead) {
          "Corporations_AboveTheLine.BfwdExpenditureCredit is not a finite amount",
          [&] { return ReadOf(Broker::GetAboveTheLine(p.company, p.period, CTAP_FIRST, 0)); }},
         {"Corporations_CT600_A_LOAN_Participant", "CT600_A_Loan_Participant_LoanOutstanding", "1.7e308",
-         "CT600_A_Loan_Participant_LoanOutstanding is 1.7e+308, not an amount to the penny",
+         "CT600_A_Loan_Participant_LoanOutstanding is 1.7e+308, past the largest amount held to the penny",
          [&] { return ReadOf(Broker::GetCorpLoan(p.company, p.period, CTAP_SECOND)); }},
     };
     ASSERT_TRUE(OnANewAsset(p, [](CAsset& asset, double price) { asset.SetPrice(price); })(1'000));

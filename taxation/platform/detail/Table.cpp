@@ -59,8 +59,9 @@ private:
     std::size_t m_column = 0;
 };
 
-// Whether a record may hold the value in a column of that kind: money finite and to the penny, a rate finite and
-// within the bounds of what it means, a day a date of the calendar or none. Each is false also for NaN.
+// Whether a record may hold the value in a column of that kind: money finite and below 2^53 pennies, where a
+// double still holds every penny, a rate finite and within the bounds of what it means, and a day a date of the
+// calendar or none. Each is false also for NaN.
 bool MayHold(ColumnKind kind, double value) {
     switch (kind) {
         case ColumnKind::Money:
@@ -95,7 +96,10 @@ std::string FaultOf(ColumnKind kind, double value) {
             return shown + ", not an exchange rate from " + GeneralText(kLeastExchangeRate, 6) + " to " +
                    GeneralText(kGreatestExchangeRate, 6) + ", nor 0 for none";
         default:
-            return shown + ", not an amount to the penny";
+            // Whole, so that the report shows the figure that was entered, up to 21 digits; past them with an
+            // exponent.
+            return (std::abs(value) < 1e21 ? ExactText(value) : ShortestText(value)) +
+                   ", past the largest amount held to the penny";
     }
 }
 
@@ -541,8 +545,9 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
            (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
 }
 
-// No return holds an amount without end, nor one that is no number, nor one past what a double holds to the
-// penny; SQLite would store the first and turn the second into NULL. Nor is any day stored that is no date.
+// No return holds an amount without end, nor one that is no number, nor one of 2^53 pennies or more, past which
+// a double no longer holds every penny; SQLite would store the first and turn the second into NULL. An amount
+// below the bound is stored as it is, 12.345 included. Nor is any day stored that is no date.
 // Only the columns written are checked. The others are as they were read: an amount that no record holds failed
 // the read, and a save leaves a day that another program stored to it.
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {
