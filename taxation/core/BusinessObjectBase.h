@@ -64,6 +64,10 @@ public:
     /// that practice, so it is refused after a change of data directory as `source` is.
     void TakePracticeOf(const CBusinessObjectBase& source) { m_practice = source.m_practice; }
 
+    /// Makes the object count as one whose read failed, so that it refuses its saves until it has been read again:
+    /// it stands for what a failed read could not reach, and its blanks would replace what is stored.
+    void MarkReadFaulted() { m_readFaulted = true; }
+
 protected:
     CBusinessObjectBase();
     CBusinessObjectBase(const CBusinessObjectBase&) = default;

@@ -218,6 +218,30 @@ TEST_F(LoanStorageTest, ADirectorsLineGoesWithTheInvolvementButNotWithAFailedRea
     EXPECT_EQ(Sql("SELECT Sequence FROM " + kDirectors), std::to_string(bell.involvementNo));
 }
 
+// A host that follows the guide asks for a page and then its lines, whatever the read gave.
+TEST_F(LoanStorageTest, APageOfLoansThatCouldNotBeReadIsGivenUnpopulatedAndRefusesItsSave) {
+    Lend("A", 2'000);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    const std::filesystem::path kept = ScratchDirectory() / "kept.db";
+    Restart();
+    std::filesystem::rename(DatabaseFile(), kept);
+    std::filesystem::create_directory(DatabaseFile());  // where the store should be
+
+    const auto unread = Page();
+    ASSERT_TRUE(unread);
+    EXPECT_FALSE(unread->IsPopulated());
+    EXPECT_TRUE(unread->ReadFaulted());
+    EXPECT_FALSE(unread->GetOtherParticipants());
+    EXPECT_EQ(unread->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 0);
+    EXPECT_FALSE(unread->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::Not(testing::IsEmpty()));
+
+    std::filesystem::remove(DatabaseFile());
+    std::filesystem::rename(kept, DatabaseFile());
+    Restart();
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 675);  // 2,000 at 33.75%
+}
+
 TEST_F(LoanStorageTest, ACloneSharesNoLineAndCanBeAssignedBackAndSaved) {
     const Director ames = AddDirector("Ames");
     Post(ames, Day(1, 6, 2023), 900);
