@@ -218,6 +218,34 @@ TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
     EXPECT_THAT(lines(query, QUERY_AT_OR_AFTER, 1), ElementsAre(1));
 }
 
+// Another program may store a whole number that the member of its column cannot hold, as a `long` of 32 bits, on
+// Windows, cannot hold a day past 2^31; cut to fit, 2^32 + 44,000 would read as 44,000, another day.
+TEST_F(StoreTest, AStoredNumberThatItsMemberCannotHoldIsAFaultOfTheRead) {
+    ASSERT_TRUE(Write(1, 10));
+    Sql("UPDATE Sample SET Account_code = 4294967296 + 4000");
+    auto record = At(1);
+    try {
+        record.Read();
+        ADD_FAILURE() << "read";
+    } catch (const StorageError& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("Sample.Account_code is 4294971296, more than the library holds of it"));
+    }
+    TakeReports();
+
+    Sql("UPDATE Sample SET Account_code = 4000, Line = 4294967296 + 44000");
+    CSampleDAQuery query;
+    query.SetClient({ClientKind::Business, 1});
+    if constexpr (sizeof(long) == 4) {
+        EXPECT_THROW(query.ExecuteQuery(QUERY_EQUAL), StorageError);
+        TakeReports();
+    } else {
+        query.ExecuteQuery(QUERY_EQUAL);
+        const auto found = query.ResultsOf<CSampleBaseDAO>();
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found.front()->GetLine(), 4'295'011'296);
+    }
+}
+
 TEST_F(StoreTest, AnOlderDatabaseGainsWhatItLacks) {
     ASSERT_TRUE(Write(1, 10));
     Sql("ALTER TABLE Sample DROP COLUMN Note; DROP TABLE Marker");

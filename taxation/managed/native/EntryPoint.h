@@ -45,9 +45,8 @@ T ToManaged(T value) {
     return value;
 }
 
-inline std::int32_t ToManaged(long value) {
-    return static_cast<std::int32_t>(value);
-}
+/// A whole number crosses as it is, or not at all: one past 32 bits is a fault, never another number.
+std::int32_t ToManaged(long value);
 
 template <class T>
 Share* ToManaged(counted_ptr<T> object) {
@@ -60,9 +59,9 @@ inline Text ToManaged(std::optional<std::string> text) {
     return text ? ToManaged(std::move(*text)) : nullptr;
 }
 
-inline Day ToManaged(const qdt_DATE_VALUE& date) {
-    return static_cast<Day>(date.day_number());
-}
+/// A date crosses as its day, or 0 for none. A stored day that is no date of the calendar is a fault: as any other
+/// day it would pass for a date, and as 0 for none.
+Day ToManaged(const qdt_DATE_VALUE& date);
 
 inline Client ToManaged(const KOMA_INT_REF& client) {
     return {client.RecordType(), ToManaged(client.InternalId())};

@@ -67,8 +67,13 @@ LoanAmount ToNative(const Amount* from) {
     return amount;
 }
 
+/// A day that a line holds as a number crosses as a date does.
+std::int32_t DayToManaged(long day) {
+    return static_cast<std::int32_t>(ManagedWrapper::ToManaged(qdt_DATE_VALUE(day)));
+}
+
 Repayment ToManaged(const CCorpLoanRepayment& repayment) {
-    return {repayment.GetRepaid(), repayment.GetReleased(), static_cast<std::int32_t>(repayment.GetDate())};
+    return {repayment.GetRepaid(), repayment.GetReleased(), DayToManaged(repayment.GetDate())};
 }
 
 CCorpLoanRepayment ToNative(const Repayment* from) {
@@ -182,7 +187,7 @@ DOVU_ENTRY(Text, Director_GetPosting, const Share* self, std::uint32_t index, Po
     return Guarded([&] {
         const CPostingRecord& posting = Object<Director>(self).GetPostingCollection().at(index);
         *result = {posting.get_amount(), posting.get_account(), ToManaged(posting.get_number()),
-                   ToManaged(posting.get_date()), ToManaged(posting.get_flags())};
+                   DayToManaged(posting.get_date()), ToManaged(posting.get_flags())};
         return posting.get_narrative();
     });
 }
