@@ -156,7 +156,9 @@ public:
 
 protected:
     void Unheld(ColumnName name, std::int64_t value) override {
-        Note(name, "is " + std::to_string(value) + ", more than the library holds of it here");
+        Note(name, "is " + (name.kind == ColumnKind::DayNumber
+                                ? FaultOf(name.kind, value)
+                                : std::to_string(value) + ", more than the library holds of it here"));
     }
 
 private:
