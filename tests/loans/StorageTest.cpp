@@ -115,7 +115,8 @@ TEST_F(LoanStorageTest, ALineAddedToAPageHeldAcrossAChangeOfPracticeIsNotSavedIn
 TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
     Lend("A", 100);
     ASSERT_TRUE(Loans()->EnsurePersisted());
-    const CCorpLoan* page = Loans()->GetCorpLoanForCTAP(CTAP_FIRST).get();
+    const auto kept = Loans()->GetCorpLoanForCTAP(CTAP_FIRST);
+    const CCorpLoan* page = kept.get();
     const auto edited = Loans()->Clone();
     edited->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants()->AddNewItem()->SetName("Cancelled");
 
@@ -125,10 +126,15 @@ TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
     EXPECT_EQ(Loans()->GetCorpLoanForCTAP(CTAP_FIRST).get(), page);
     EXPECT_EQ(page->GetOtherParticipants()->GetNumberOfItems(), 1);
     EXPECT_TRUE(Loans()->IsPopulated());
+    const auto held = page->GetOtherParticipants()->GetItem(0);
+    EXPECT_FALSE(page->IsDetached() || held->IsDetached());
 
     AllowWrites(kParticipants);
     EXPECT_TRUE(Loans()->PersistCopyOf(*edited));
     EXPECT_EQ(StoredNames(), "1|A\n2|Cancelled");
+    // The copies took their places, so a change to them would reach no save.
+    EXPECT_TRUE(page->IsDetached() && page->GetOtherParticipants()->IsDetached() && held->IsDetached());
+    EXPECT_FALSE(Loans()->GetCorpLoanForCTAP(CTAP_FIRST)->IsDetached());
 }
 
 // A dialog that saves its copy and is then edited and saved again: the second save writes only what changed

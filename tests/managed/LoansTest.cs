@@ -92,6 +92,34 @@ namespace Dovu.Tests
             }
         }
 
+        // The save of a clone puts copies in the place of the broker's lines, so an edit of one held from before
+        // would reach no save.
+        [Test]
+        public void AnEditOfALineThatASaveOfACloneReplacedIsRefused()
+        {
+            SecondPage().OtherParticipants.AddNewItem().LoanOutstanding = Calculated(1000);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            CCorpLoanParticipant held = SecondPage().OtherParticipants.GetItem(0);
+            CCorpLoansCollection clone = Bridge.GetCorpLoansCollectionClone(Company, Period);
+            clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).ReleasedDuringReturnPeriod = true;
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(clone));
+
+            var refused = Assert.Throws<System.Runtime.InteropServices.ExternalException>(
+                () => held.LoanOutstanding = Calculated(5000));
+            StringAssert.Contains("replaced", refused.Message);
+            Assert.AreEqual(1000, held.LoanOutstandingTotal);
+            Assert.Throws<System.Runtime.InteropServices.ExternalException>(
+                () => held.Name = "Changed");
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(1000, SecondPage().OtherParticipants.GetItem(0).LoanOutstandingTotal);
+
+            SecondPage().OtherParticipants.GetItem(0).LoanOutstanding = Calculated(5000);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(5000, SecondPage().OtherParticipants.GetItem(0).LoanOutstandingTotal);
+        }
+
         [Test]
         public void TickingARepaymentGivesItToThePreviousPeriodAndRaisesTheTax()
         {

@@ -137,9 +137,9 @@ auto Guarded(const Body& body) noexcept {
         return Guarded([&] { *result = ToManaged(Object<Class>(self).Member()); }); \
     }
 
-#define DOVU_SETTER(Class, Type, Member)                                      \
-    DOVU_ENTRY(bool, Class##_##Member, const Share* self, Type value) {       \
-        return Guarded([&] { Object<Class>(self).Member(ToNative(value)); }); \
+#define DOVU_SETTER(Class, Type, Member)                                       \
+    DOVU_ENTRY(bool, Class##_##Member, const Share* self, Type value) {        \
+        return Guarded([&] { Changed<Class>(self).Member(ToNative(value)); }); \
     }
 
 // These define both `dovu_Class_GetName` and `dovu_Class_SetName`.

@@ -147,11 +147,14 @@ DOVU_ENTRY(Share*, Lines_GetItemBySequence, const Share* self, std::int32_t sequ
     return GuardedOnLines(self, [&](const auto& lines) { return lines.GetItemBySequence(sequenceNo); });
 }
 
-DOVU_GETTER(Participants, Share*, AddNewItem)
+DOVU_ENTRY(Share*, Participants_AddNewItem, const Share* self) {
+    return Guarded([&] { return Changed<Participants>(self).AddNewItem(); });
+}
+
 DOVU_SETTER(Participants, std::int32_t, Remove)
 
 DOVU_ENTRY(Share*, Participants_AddNewItemFor, const Share* self, Client client) {
-    return Guarded([&] { return Object<Participants>(self).AddNewItem(ToNative(client)); });
+    return Guarded([&] { return Changed<Participants>(self).AddNewItem(ToNative(client)); });
 }
 
 // A line of either kind
@@ -195,7 +198,7 @@ DOVU_ENTRY(Text, Director_GetPosting, const Share* self, std::uint32_t index, Po
 /// An index out of range changes nothing.
 DOVU_ENTRY(bool, Director_SetPostingFlags, const Share* self, std::uint32_t index, std::int32_t flags) {
     return Guarded([&] {
-        auto& postings = Object<Director>(self).GetPostingCollection();
+        auto& postings = Changed<Director>(self).GetPostingCollection();
         if (index < postings.size()) postings[index].set_flags(flags);
     });
 }
