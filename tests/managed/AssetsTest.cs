@@ -238,6 +238,7 @@ namespace Dovu.Tests
         [TestCase(null, "")]
         [TestCase("£5 – “Œuvre” €ÿŸ\u0081", "£5 – “Œuvre” €ÿŸ\u0081")]
         [TestCase("Łódź\u0080", "?ód??")]
+        [TestCase("Kiln \U0001F525, \uD800 alone", "Kiln ?, ? alone")]  // an emoji of two code units is one character
         public void TextIsKeptAsWindows1252(string given, string kept)
         {
             CAsset asset = NewAsset();
