@@ -280,6 +280,31 @@ TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {
     }
 }
 
+// At the least exchange rate, a millionth, a drawing of 10 billion would be 10^16 pounds, more than a double holds
+// to the penny: the page is not read, and the report names the posting and the rate, not a column of the page.
+TEST_F(PostingsTest, APostingThatTheRateMakesTooLargeIsAFaultOfTheRead) {
+    const Director ames = AddDirector("Ames");
+    Post(ames, kJune, 1e10);
+    const auto exchange = Broker::GetExchangeRate(client, period, CTAP_FIRST);
+    exchange->SetExchangeRate(kLeastExchangeRate);
+    ASSERT_TRUE(exchange->EnsurePersisted());
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+
+    const auto unread = Loans();
+    EXPECT_FALSE(unread->IsPopulated());
+    EXPECT_TRUE(unread->ReadFaulted());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message,
+                                   testing::HasSubstr("10000000000 at the exchange rate 1e-06 is 1e+16 pounds"))));
+    EXPECT_FALSE(unread->EnsurePersisted());
+    TakeReports();
+
+    exchange->SetExchangeRate(1.25);
+    ASSERT_TRUE(exchange->EnsurePersisted());
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+    EXPECT_EQ(Outstanding(ames), 8'000'000'000);
+}
+
 TEST_F(PostingsTest, ThePreviousPeriodMarkHoldsOnlyOnALaterCreditAndSurvivesASave) {
     const Director ames = AddDirector("Ames");
     Post(ames, Day(1, 1, 2023), -100, kBroughtForward);
