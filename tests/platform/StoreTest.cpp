@@ -331,13 +331,14 @@ TEST_F(StoreTest, AnUpdateWritesOnlyWhatChangedSinceTheReadOrTheLastWrite) {
     EXPECT_TRUE(written.Update());
     EXPECT_EQ(stored(), "12.0|theirs|Y");
 
-    // A record that another writer deleted stays deleted unless this one changes it.
+    // A record that another writer deleted stays deleted unless this one changes it, and then holds only what
+    // this one changed, as a record that two writers begin at once: what the other cleared stays clear.
     Sql("DELETE FROM Sample");
     EXPECT_TRUE(read.Update());
     EXPECT_EQ(Rows(), "");
     read.SetAmount(13);
     EXPECT_TRUE(read.Update());
-    EXPECT_EQ(stored(), "13.0|ours|Y");
+    EXPECT_EQ(stored(), "13.0||");
 
     // A record that nobody read is written whole.
     auto blind = At(1);
