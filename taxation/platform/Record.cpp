@@ -334,6 +334,17 @@ bool CDOVUBaseDAO::DeleteLine(const std::function<std::string()>& what) {
     return deleted;
 }
 
+bool CDOVUBaseDAO::IsLineStored() {
+    FixRecordType();
+    const Place place(*this);
+    const Known known = KnownAt(place);
+    if (known.what != What::Stored || known.line == kAnyLine) return true;
+    Detail::Table& table = TableOf(*this);
+    if (const std::optional<LineIdentity> held = table.LineAt(place.key)) return *held == known.line;
+    // Of a store written before lines had identities, or of a record of a head that was never stored, both are 0.
+    return table.HasHead() && table.HeadLine(*this).value_or(kUnnumberedLine) == known.line;
+}
+
 void CDOVUBaseDAO::MarkAsRead() {
     MarkAsFound(kAnyLine);
 }

@@ -135,6 +135,12 @@ public:
     };
     virtual LineHead HeadOfLine() const { return {}; }
 
+    /// Whether the line that this record, or the open scope, knows under its key is stored still: false where another
+    /// writer has removed it since, whether or not a new line has taken its number. Of a record that belongs to the
+    /// line of another, as an asset's record for a period belongs to the asset, that line counts. True of a record
+    /// whose line is not known. A read that fails throws `StorageError`.
+    bool IsLineStored();
+
     /// Notes that the record now mirrors the stored one with its present key, as a query's results do.
     void MarkAsRead();
 
