@@ -11,9 +11,11 @@ namespace Dovu::BusinessRules::Taxation {
 
 /// Scales a partnership's figures from its periods of account to a tax year in which none of them ends.
 ///
-/// It follows the basis-period rules, which hold up to 2023-24. From 2024-25 a tax year takes its days of each
-/// of the two periods of account that it runs through, and 2023-24 has a transition part; one ratio cannot
-/// hold two shares, so for those the host combines the periods' shares itself.
+/// A tax year in which a period ends takes that period whole, whatever its length; one in which none ends takes
+/// its own days of the period that runs through it. That is the basis-period rule for periods of twelve months.
+/// Where the law takes other days (the twelve months to the date of a long period, the first twelve months after
+/// a short first one, a change of accounting date, and from 2024-25 the tax year's days of the two periods that it
+/// runs through, with 2023-24's transition part), one ratio cannot hold the shares, and the host combines them.
 ///
 /// A tax year is named by the year in which it ends. Dates are day numbers, and 0 is no date.
 class DOVU_API CPartnershipApportioning final : public CBusinessObjectBase {

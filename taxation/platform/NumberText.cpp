@@ -36,6 +36,11 @@ std::string ExactText(double value) {
     return {text, std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr};
 }
 
+std::string ShortestText(double value) {
+    char text[kLongestWholePart];
+    return {text, std::to_chars(std::begin(text), std::end(text), value).ptr};
+}
+
 std::string GeneralText(double value, int significantDigits) {
     return NumberText(value, std::chars_format::general, significantDigits);
 }

@@ -19,6 +19,9 @@ DOVU_API std::string PoundsText(double amount);
 /// The shortest text without an exponent that reads back as the same value.
 DOVU_API std::string ExactText(double value);
 
+/// The shortest text that reads back as the same value, with an exponent where that is shorter.
+DOVU_API std::string ShortestText(double value);
+
 /// As printf's %.6g, for six digits: no trailing zeros, and an exponent where the digits don't suffice.
 DOVU_API std::string GeneralText(double value, int significantDigits);
 

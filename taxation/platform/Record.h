@@ -61,7 +61,7 @@ public:
 
     /// Reads the record with this key. False, with the other columns emptied, only when there is no
     /// such record: a read that fails throws `StorageError`, as does a stored amount of money that is not finite
-    /// or not to the penny. The argument has no effect.
+    /// or of 2^53 pennies or more. The argument has no effect.
     bool Read(int = 0);
 
     /// Writes the record. Where this record, or the open `RecordImages` scope, knows what was stored under
@@ -69,8 +69,8 @@ public:
     /// writer stored in the others stays, and where two change one column the later save wins. A record
     /// that nobody read is written whole, new or replacing. A record that was read and has since been given
     /// another key moves to that key, unless it is taken: then nothing changes and the result is false. A
-    /// write that fails, or a column written with what no record holds (an amount that is not finite or not to the
-    /// penny, a day that is no date), is reported and is false.
+    /// write that fails, or a column written with what no record holds (an amount that is not finite or of 2^53
+    /// pennies or more, a day that is no date), is reported and is false.
     bool Update();
 
     /// The same; the arguments have no effect.

@@ -99,6 +99,11 @@ TEST_F(ReturnPagesTest, EveryRequestForTheExchangeRateReadsANewPage) {
 
     EXPECT_EQ(Broker::GetExchangeRate(kClient, kPeriod, CTAP_FIRST)->GetExchangeRate(), 1.15);
     EXPECT_EQ(before->GetExchangeRate(), 2);
+
+    // So a rate set on one page is not saved by another got after it: the second stores what was stored, none.
+    Broker::GetExchangeRate(kClient, kPeriod, CTAP_SECOND)->SetExchangeRate(1.2);
+    EXPECT_TRUE(Broker::GetExchangeRate(kClient, kPeriod, CTAP_SECOND)->EnsurePersisted());
+    EXPECT_EQ(Broker::GetExchangeRate(kClient, kPeriod, CTAP_SECOND)->GetExchangeRate(), 0);
 }
 
 TEST_F(ReturnPagesTest, ADeveloperTaxPageIsReadAgainOnlyWhenForced) {

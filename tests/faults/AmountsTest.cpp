@@ -166,6 +166,20 @@ TEST_F(StoredValuesTest, NoAmountIsStoredThatIsNotFiniteOrNotToThePenny) {
     EXPECT_EQ(Sql("SELECT DISTINCT TotalAdjustment FROM UITF40AdjustmentPatnership"), "1234.0");
 }
 
+// An amount of 12.345 is held as it is: only amounts past exact pennies are refused, and the report shows the
+// figure whole, not rounded to a few digits.
+TEST_F(StoredValuesTest, AnAmountPastExactPenniesIsReportedWhole) {
+    const auto priced = [&](double price) {
+        return OnANewAsset(practice, [](CAsset& asset, double amount) { asset.SetPrice(amount); })(price);
+    };
+    EXPECT_TRUE(priced(12.345));
+    EXPECT_EQ(Sql("SELECT Price FROM FixedAsset_asset"), "12.345");
+    EXPECT_FALSE(priced(90'071'992'547'410));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(Field(&ErrorReport::message,
+                                  HasSubstr(" is 90071992547410, past the largest amount held to the penny"))));
+}
+
 // The largest whole pound below the bound is stored; a CO2 figure of the largest double means that none is set,
 // and it and a large exchange rate stay, since they are no money.
 TEST_F(StoredValuesTest, WhatIsNotMoneyAndAmountsBelowTheBoundAreStored) {
@@ -226,7 +240,7 @@ TEST_F(StoredValuesTest, AnAmountStoredOutsideTheRulesIsAFaultOfTheRead) {
          "Corporations_AboveTheLine.BfwdExpenditureCredit is not a finite amount",
          [&] { return ReadOf(Broker::GetAboveTheLine(p.company, p.period, CTAP_FIRST, 0)); }},
         {"Corporations_CT600_A_LOAN_Participant", "CT600_A_Loan_Participant_LoanOutstanding", "1.7e308",
-         "CT600_A_Loan_Participant_LoanOutstanding is 1.7e+308, not an amount to the penny",
+         "CT600_A_Loan_Participant_LoanOutstanding is 1.7e+308, past the largest amount held to the penny",
          [&] { return ReadOf(Broker::GetCorpLoan(p.company, p.period, CTAP_SECOND)); }},
     };
     ASSERT_TRUE(OnANewAsset(p, [](CAsset& asset, double price) { asset.SetPrice(price); })(1'000));

@@ -54,6 +54,11 @@ TEST_F(ApportioningTest, TheRatioOfATaxYear) {
         {"a period ends in the year", Day(1, 1, 2010), {Day(31, 12, 2010)}, 2011, 0, 0, 1},
         {"first year of a long period", Day(1, 1, 2010), {Day(30, 6, 2011)}, 2010, 0, 0, 95.0 / 546},
         {"second year of a long period", Day(1, 1, 2010), {Day(30, 6, 2011)}, 2011, 0, 0, 365.0 / 546},
+        // A period is taken whole in the tax year in which it ends, whatever its length. The law takes the twelve
+        // months to its date from a long period (365/546 here), and the first twelve months from a short first
+        // one with the next (all of the first, and 153/366 of the period to 30/4/2012): the host combines those.
+        {"the year a long period ends", Day(1, 1, 2010), {Day(30, 6, 2011)}, 2012, 0, 0, 1},
+        {"the year a short first period ends", Day(1, 10, 2010), {Day(30, 4, 2011), Day(30, 4, 2012)}, 2012, 0, 0, 1},
         {"a change of date skips a leap year",
          Day(1, 1, 2010),
          {Day(31, 3, 2011), Day(30, 4, 2012)},

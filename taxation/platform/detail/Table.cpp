@@ -59,8 +59,8 @@ private:
     std::size_t m_column = 0;
 };
 
-// Whether a record may hold the value in a column of that kind: money finite and to the penny, a day a date
-// of the calendar or none.
+// Whether a record may hold the value in a column of that kind: money finite and below 2^53 pennies, where a
+// double still holds every penny, and a day a date of the calendar or none.
 bool MayHold(ColumnKind kind, double value) {
     return kind != ColumnKind::Money || std::abs(value) < kMoneyBound;  // false also for NaN
 }
@@ -75,7 +75,10 @@ bool MayHold(ColumnKind, const std::string&) {
 
 // Why no record may hold a value of which `MayHold` is false. Read as "... is <fault>".
 std::string FaultOf(double amount) {
-    return std::isfinite(amount) ? GeneralText(amount, 6) + ", not an amount to the penny" : "not a finite amount";
+    if (!std::isfinite(amount)) return "not a finite amount";
+    // Whole, so that the report shows the figure that was entered, up to 21 digits; past them with an exponent.
+    const std::string figure = std::abs(amount) < 1e21 ? ExactText(amount) : ShortestText(amount);
+    return figure + ", past the largest amount held to the penny";
 }
 
 std::string FaultOf(std::int64_t day) {
@@ -471,8 +474,9 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
            (assigned.empty() ? "NOTHING" : "UPDATE SET " + Join(assigned, assignment));
 }
 
-// No return holds an amount without end, nor one that is no number, nor one past what a double holds to the
-// penny; SQLite would store the first and turn the second into NULL. Nor is any day stored that is no date.
+// No return holds an amount without end, nor one that is no number, nor one of 2^53 pennies or more, past which
+// a double no longer holds every penny; SQLite would store the first and turn the second into NULL. An amount
+// below the bound is stored as it is, 12.345 included. Nor is any day stored that is no date.
 // Only the columns written are checked. The others are as they were read: an amount that no record holds failed
 // the read, and a save leaves a day that another program stored to it.
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {

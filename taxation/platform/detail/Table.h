@@ -57,7 +57,8 @@ public:
     std::optional<LineIdentity> LineAt(const RecordKey& key);
     /// Writes the record new, or over a stored one: all of its columns, or of those outside the key only the
     /// ones that `changed` marks. A new record takes the identity `line`; a stored one keeps its own. An
-    /// amount that is not finite or not to the penny, and a day that is no date, are refused, as a storage fault.
+    /// amount that is not finite or of 2^53 pennies or more, and a day that is no date, are refused, as a storage
+    /// fault.
     void Write(CDOVUBaseDAO& record, const ColumnSet* changed = nullptr, LineIdentity line = kUnnumberedLine);
     /// Whether the records belong to the line of a record of another class.
     bool HasHead() const { return !m_headPlaces.empty(); }
