@@ -84,7 +84,7 @@ counted_ptr<CAssetPeriod> CAssetPeriod::Create(
 void CAssetPeriod::Load(const CAssetPeriod_DefaultDAO& record) {
     LoadFields(record);
     m_appliesAtTenPercent = record.GetApplies_at_ten_percent();
-    RememberRead(record);  // So that a move knows which asset the record was read for.
+    m_assetLine = record.KnownLine();
 }
 
 void CAssetPeriod::Clear() {
@@ -356,10 +356,9 @@ std::string CAssetPeriod::AssetName() const {
 }
 
 // A move takes the records of the asset that was read, never those of an asset that another host has given its
-// number since: the record that was read for the period knows its asset's identity.
-void CAssetPeriod::RefuseIfAssetRemoved() {
-    const RecordImages::Scope noted(StoredImages());
-    if (OwnRecord().IsLineStored()) return;
+// number since: the record that was read for the period holds its asset's identity.
+void CAssetPeriod::RefuseIfAssetRemoved() const {
+    if (OwnRecord().IsLineStored(m_assetLine)) return;
     throw StorageError(AssetName() +
                        " was removed by another host since its records for the period were read; read them again");
 }

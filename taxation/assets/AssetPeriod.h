@@ -190,7 +190,7 @@ private:
     CAssetPeriod_DefaultDAO OwnRecord() const;
     /// "asset 523/1 of client 2/17".
     std::string AssetName() const;
-    void RefuseIfAssetRemoved();
+    void RefuseIfAssetRemoved() const;
 
     double ShortLifeAIA(const CAsset* asset, int ctap, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     char AppliesAtTenPercent(const CAsset* asset) const;
@@ -219,6 +219,8 @@ private:
     KOMA_INT_REF m_client;
     std::string m_chart;
     char m_appliesAtTenPercent = '\0';
+    /// Of the asset that the record was read for; of one that was not read, any.
+    LineIdentity m_assetLine = kAnyLine;
 };
 
 inline AssetKey KeyOf(const CAssetPeriod& record) {

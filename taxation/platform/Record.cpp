@@ -334,15 +334,13 @@ bool CDOVUBaseDAO::DeleteLine(const std::function<std::string()>& what) {
     return deleted;
 }
 
-bool CDOVUBaseDAO::IsLineStored() {
+bool CDOVUBaseDAO::IsLineStored(LineIdentity line) {
+    if (line == kAnyLine) return true;
     FixRecordType();
-    const Place place(*this);
-    const Known known = KnownAt(place);
-    if (known.what != What::Stored || known.line == kAnyLine) return true;
     Detail::Table& table = TableOf(*this);
-    if (const std::optional<LineIdentity> held = table.LineAt(place.key)) return *held == known.line;
+    if (const std::optional<LineIdentity> held = table.LineAt(Detail::KeyOf(*this))) return *held == line;
     // Of a store written before lines had identities, or of a record of a head that was never stored, both are 0.
-    return table.HasHead() && table.HeadLine(*this).value_or(kUnnumberedLine) == known.line;
+    return table.HasHead() && table.HeadLine(*this).value_or(kUnnumberedLine) == line;
 }
 
 void CDOVUBaseDAO::MarkAsRead() {

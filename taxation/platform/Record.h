@@ -135,11 +135,15 @@ public:
     };
     virtual LineHead HeadOfLine() const { return {}; }
 
-    /// Whether the line that this record, or the open scope, knows under its key is stored still: false where another
-    /// writer has removed it since, whether or not a new line has taken its number. Of a record that belongs to the
-    /// line of another, as an asset's record for a period belongs to the asset, that line counts. True of a record
-    /// whose line is not known. A read that fails throws `StorageError`.
-    bool IsLineStored();
+    /// The identity of the line that the record holds as it was read, found or last written; `kAnyLine` where that is
+    /// not known. An object that keeps what it read and not the record keeps this to ask `IsLineStored` later.
+    LineIdentity KnownLine() const { return HasOrigin() ? m_origin->line : kAnyLine; }
+
+    /// Whether the line `line` holds this record's key still: false where another writer has removed it since, whether
+    /// or not a new line has taken its number. Of a record that belongs to the line of another, as an asset's record
+    /// for a period belongs to the asset, that line counts where the record itself has gone. True for `kAnyLine`. A
+    /// read that fails throws `StorageError`.
+    bool IsLineStored(LineIdentity line);
 
     /// Notes that the record now mirrors the stored one with its present key, as a query's results do.
     void MarkAsRead();
