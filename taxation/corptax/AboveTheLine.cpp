@@ -59,9 +59,12 @@ double CAboveTheLine::GetConditionalPayableTaxCredit() const {
     return GetAdjustedExpenditureCredit() - usedElsewhere;
 }
 
+// The credit is a receipt of the trade of the CTAP for which it is claimed, once. What is brought forward, and
+// its notional tax, are earlier periods' (CTA 2009 s104N step 3, s104O), and what a group member surrenders is
+// another company's credit: none of them is a receipt of this CTAP.
 double CAboveTheLine::GetAboveTheLineTaxCredit() const {
     if (m_ATLTaxCreditOverrideFlag) return m_AboveTheLineTaxCredit;
-    return nqround(GetAvailBAndCAndHExpenditureCredit() + m_NotionalTaxBfwd, 2, kRoundUp);
+    return nqround(GetCalculatedTaxCredit(), 2, kRoundUp);
 }
 
 bool CAboveTheLine::IsLimitedToNetCredit() const {

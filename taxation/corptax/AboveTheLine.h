@@ -100,7 +100,8 @@ public:
     double GetAdjustedExpenditureCredit() const;
     /// Negative when more has been used elsewhere than the cap allows.
     double GetConditionalPayableTaxCredit() const;
-    /// What the tax reconciliation takes; or the user's override.
+    /// The credit that the tax reconciliation takes, and with it the losses: the credit calculated for this CTAP,
+    /// up to the penny; or the user's override.
     double GetAboveTheLineTaxCredit() const;
 
     // The notional tax

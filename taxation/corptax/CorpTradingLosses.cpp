@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -19,26 +20,64 @@ using Values = CBusinessTaxLegislationValues;
 
 constexpr double kShareOfProfitsAboveTheAllowance = 0.5;
 
-/// The most of the losses brought forward that may be set against a CTAP's trading profits. From 1 April 2017
-/// that is the trade's share of the company's deductions allowance, cut by days in a short CTAP, and half of
-/// the profits above it. A CTAP that straddles 1 April 2017 counts as two, with its profits apportioned by days:
-/// the part before is not restricted, and the part from 1 April has the allowance of its own days. A CTAP that
-/// the period does not have limits nothing.
-double MostThatMayBeSetAgainst(double profits, double shareOfAllowance,
-                               const counted_ptr<CCorpTaxAccountPeriod>& ctap) {
-    if (!ctap) return profits;
+/// A trade's losses brought forward and its trading profits of the CTAP, a loss below 0.
+struct TradeFigures {
+    double broughtForward = 0;
+    double profits = 0;
+};
+
+/// How the cap of 1 April 2017 falls on a CTAP: the shares of its days before and from that day, and the
+/// deductions allowance of the days from it. A CTAP that the period does not have is not restricted.
+struct CapOfTheCTAP {
+    double before = 1;
+    double from = 0;
+    double allowance = 0;
+};
+
+CapOfTheCTAP CapOf(const counted_ptr<CCorpTaxAccountPeriod>& ctap) {
+    if (!ctap) return {};
     const qdt_DATE_VALUE start(ctap->GetStartDate()), end(ctap->GetEndDate());
     const auto law = Broker::GetBusinessTaxLegislation();
-    double before = 0, from = 0;
-    law->GetLossesLegislationCTAPFractions(law->GetLossesLegislationType(start, end), start, end, before, from);
+    CapOfTheCTAP cap;
+    law->GetLossesLegislationCTAPFractions(law->GetLossesLegislationType(start, end), start, end, cap.before, cap.from);
+    cap.allowance = Values::GetValue(LOSSESMAXDEDUCTIONALLOWANCE) * (ctap->GetDaysInPeriod() * cap.from) /
+                    static_cast<double>(ctap->GatDaysInYear());
+    return cap;
+}
 
-    const double profitsFrom = profits * from;
-    const double allowance = Values::GetValue(LOSSESMAXDEDUCTIONALLOWANCE) * shareOfAllowance *
-                             (ctap->GetDaysInPeriod() * from) / static_cast<double>(ctap->GatDaysInYear());
-    const double capped = profitsFrom <= allowance
-                              ? profitsFrom
-                              : allowance + (profitsFrom - allowance) * kShareOfProfitsAboveTheAllowance;
-    return profits * before + capped;
+/// What a trade could set off if nothing restricted it, since its losses go only against its own profits
+/// (CTA 2010 s45(4)(b), s45B): first against the profits of the days before 1 April 2017, apportioned by days,
+/// which no cap restricts, and then against the rest.
+struct Claim {
+    double before = 0;
+    double from = 0;
+};
+
+Claim ClaimOf(const TradeFigures& trade, const CapOfTheCTAP& cap) {
+    const double losses = NotBelowZero(trade.broughtForward), profits = NotBelowZero(trade.profits);
+    const double before = std::min(losses, profits * cap.before);
+    return {before, std::min(losses - before, profits * cap.from)};
+}
+
+/// The company's relevant maximum: its deductions allowance and half of its relevant trading profits, the profits
+/// of all its trades above the allowance (s269ZB(2), s269ZF).
+double RelevantMaximum(double profitsOfAllTrades, double allowance) {
+    if (profitsOfAllTrades <= allowance) return profitsOfAllTrades;
+    return allowance + (profitsOfAllTrades - allowance) * kShareOfProfitsAboveTheAllowance;
+}
+
+/// The losses brought forward that `trade` sets off against its trading profits, when `others` are the company's
+/// other trades. The sum of the deductions of all its trades may not pass the company's relevant maximum; where
+/// it would, the trades with losses share the maximum in proportion to what each could set off.
+double SetOff(const TradeFigures& trade, const std::vector<TradeFigures>& others, const CapOfTheCTAP& cap) {
+    const Claim own = ClaimOf(trade, cap);
+    double claimed = own.from, profits = NotBelowZero(trade.profits) * cap.from;
+    for (const TradeFigures& other : others) {
+        claimed += ClaimOf(other, cap).from;
+        profits += NotBelowZero(other.profits) * cap.from;
+    }
+    const double maximum = RelevantMaximum(profits, cap.allowance);
+    return own.before + (claimed <= maximum ? own.from : maximum * (own.from / claimed));
 }
 
 /// The CTAP's business-tax period record; null for a CTAP that no period has.
@@ -63,6 +102,20 @@ std::unique_ptr<CBusinessTaxCTAPBaseDAO> PeriodRecordOf(CTAPNo ctap, long period
     record->SetPeriod_recno(periodRecNo);
     record->SetMultiple_trade_id(multipleTradeID);
     return record;
+}
+
+/// The figures of the company's trades other than `multipleTradeID`, none for the company's only trade (0): a
+/// company has one cap, which holds for the losses set against the trading profits of all its trades together.
+std::vector<TradeFigures> OtherTradesOf(const KOMA_INT_REF& client, CTAPNo ctap, long periodRecNo,
+                                        long multipleTradeID) {
+    std::vector<TradeFigures> others;
+    if (multipleTradeID == 0) return others;
+    for (const auto& trade : *Broker::GetMultipleTradesCollection(client)) {
+        if (trade->GetMultipleTradeId() == multipleTradeID) continue;
+        const auto record = PeriodRecordOf(ctap, periodRecNo, trade->GetMultipleTradeId());
+        if (record->Read()) others.push_back({record->GetLoss_bf(), record->GetTrading_profit_loss()});
+    }
+    return others;
 }
 
 }  // namespace
@@ -125,25 +178,10 @@ bool CCorpTradingLosses::PopulatePeriodRecord() {
     if (!record || !record->Read()) return false;
     LoadPeriodFields(*record);
     const auto ctap = Broker::GetCorpTaxAccountPeriodCollection(GetClient(), GetPeriodRecNo())->GetCTAP(GetCTAPNo());
-    m_LessUtilizedAginstTradingIncome = NotBelowZero(
-        std::min(m_BroughtForward, MostThatMayBeSetAgainst(m_TradingProfitLoss, ShareOfDeductionsAllowance(), ctap)));
+    m_LessUtilizedAginstTradingIncome =
+        SetOff({m_BroughtForward, m_TradingProfitLoss},
+               OtherTradesOf(GetClient(), GetCTAPNo(), GetPeriodRecNo(), m_multipleTradeID), CapOf(ctap));
     return true;
-}
-
-// A company has one deductions allowance, and the cap holds for the losses set against the trading profits of all
-// its trades together. Shared in proportion to the profits, each trade's part of the cap is then its share of it,
-// and together they never pass it. A trade that made a loss has no profits to share in.
-double CCorpTradingLosses::ShareOfDeductionsAllowance() const {
-    const double profits = NotBelowZero(m_TradingProfitLoss);
-    if (m_multipleTradeID == 0 || !IsPositive(profits)) return 1;
-
-    double ofAllTrades = profits;
-    for (const auto& trade : *Broker::GetMultipleTradesCollection(GetClient())) {
-        if (trade->GetMultipleTradeId() == m_multipleTradeID) continue;
-        const auto record = PeriodRecordOf(GetCTAPNo(), GetPeriodRecNo(), trade->GetMultipleTradeId());
-        if (record->Read()) ofAllTrades += NotBelowZero(record->GetTrading_profit_loss());
-    }
-    return profits / ofAllTrades;
 }
 
 // Both records hold the loss used against total profits, and the return's figure wins.

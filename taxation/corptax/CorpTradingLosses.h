@@ -26,10 +26,11 @@ namespace Dovu::BusinessRules::Taxation {
 /// They are kept partly in the CTAP's business-tax period record (`CPeriodData`) and partly in the return.
 ///
 /// A read works out the loss set against trading income, as the lesser of the loss brought forward and the
-/// profit; from 1 April 2017, no more than the deductions allowance and half of the profit above it. A CTAP that
-/// straddles that day counts as two, its profit apportioned by days; the trades of the broker's
-/// `GetMultipleTradesCollection` share one allowance, in proportion to the profits of their period records.
-/// Neither that figure nor `SubTotal` is stored, and a figure that the host sets stands.
+/// profit; from 1 April 2017, the losses that all the trades of the broker's `GetMultipleTradesCollection` set
+/// off together, as their period records hold them, may not pass the company's deductions allowance and half of
+/// the profits of all its trades above it. Where that cap binds, the trades share it in proportion to what each
+/// could set off. A CTAP that straddles that day counts as two, its profits apportioned by days. Neither that
+/// figure nor `SubTotal` is stored, and a figure that the host sets stands.
 class DOVU_API CCorpTradingLosses final : public CLossesPage {
 public:
     /// Reads the page, which the caller then owns.
@@ -55,8 +56,6 @@ private:
         : CLossesPage(client, periodRecNo, ctap, multipleTradeID), m_multipleTradeID(multipleTradeID) {}
 
     bool PopulatePeriodRecord();
-    /// The trade's share of the company's deductions allowance: all of it for the company's only trade.
-    double ShareOfDeductionsAllowance() const;
     bool PopulateReturn();
     bool PersistReturn() const;
     bool PersistPeriodRecord() const;

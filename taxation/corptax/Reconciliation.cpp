@@ -100,13 +100,7 @@ double CReconciliation::GetLandAndRemediationTaxCreditAdjustment() const {
 
 double CReconciliation::GetTotalTaxCreditAdjustment() const {
     return GetCapAllowTaxCreditAdjustment() + GetSurrTaxLoss() + GetTaxAdjustment() +
-           GetLandAndRemediationTaxCreditAdjustment() + GetExpenditureCreditReceived();
-}
-
-// The expenditure credit is a receipt of the trade of the CTAP for which it is claimed, once. What is brought
-// forward, and what a group member surrenders to the company, are no receipt of this CTAP.
-double CReconciliation::GetExpenditureCreditReceived() const {
-    return nqround(SumOverTrades(&CAboveTheLine::GetCalculatedTaxCredit), 2, kRoundUp);
+           GetLandAndRemediationTaxCreditAdjustment() + GetAboveTheLineTaxCredit();
 }
 
 double CReconciliation::GetSurrTaxLoss() const {

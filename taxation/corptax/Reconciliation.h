@@ -121,8 +121,8 @@ public:
     double GetCapAllowTaxCreditAdjustment() const;
     double GetLandAndRemediationTaxCreditAdjustment() const;
     double GetSurrTaxLoss() const;
-    /// Those four and the expenditure credit calculated for the CTAP: what comes off the trading loss carried
-    /// forward.
+    /// Those four and `GetAboveTheLineTaxCredit`, the expenditure credit of the CTAP: what comes off the trading
+    /// loss carried forward.
     double GetTotalTaxCreditAdjustment() const;
     /// The loss that earns one pound of credit at this rate.
     static double GetAdjustmentFactor(double rate) { return 1.0 / rate; }
@@ -159,7 +159,6 @@ private:
 
     bool EndsBefore2008Legislation() const;
     double SumOverTrades(double (CAboveTheLine::*amount)() const) const;
-    double GetExpenditureCreditReceived() const;
 
     /// The SME and vaccine credits before and from the 2008 legislation. A payable credit is never below 0.
     double GetCreditBefore2008() const;

@@ -84,7 +84,8 @@ class DOVU_API CTRatesCalculation final : public CStatelessObject {
 public:
     static counted_ptr<CTRatesCalculation> Create();
 
-    /// A fraction, not rounded: the average of each day's rate.
+    /// A fraction, not rounded: the average of each day's main rate of corporation tax, which is 0 before the
+    /// financial year 2008, the first that the library holds.
     double CalculateCTRateForPeriod(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
 
     bool Populate() override { return false; }

@@ -260,7 +260,9 @@
     ROW(RINGFENCE_MAINRATE, 33, 0.3)                            \
     ROW(CTMAINRATE_2013, 34, 0.23)                              \
     ROW(CTMAINRATE_2014, 35, 0.21)                              \
-    ROW(CTMAINRATE_2012, 36, 0.24)
+    ROW(CTMAINRATE_2012, 36, 0.24)                              \
+    ROW(CTMAINRATE_2008, 37, 0.28)                              \
+    ROW(CTMAINRATE_2011, 38, 0.26)
 
 namespace Dovu::BusinessRules::Taxation {
 

@@ -138,13 +138,22 @@ void CRateChangeCollection::PopulateRAndDVaccineLargeCompanyCorporations() {
     });
 }
 
+// The law's main rates of corporation tax, the one table of them that the library reads: a row for each financial
+// year whose rate differs from the year before's, and no rate before the first. 28% for 2008 to 2010, and 26% for
+// 2011 as FA 2011 last amended it; 24% for 2012 and 23% for 2013 (FA 2012 ss5 and 6); 21% for 2014 and 20% for
+// 2015 and 2016 (FA 2013 s4); 19% from 2017; 25% from 2023 (FA 2021 s6).
 void CRateChangeCollection::PopulateRAndDCorporationTax() {
-    constexpr double kOpeningRate = 0.2;
     AddRows(*this, {
-        {kFirstDay, RAND_CTRATE_2016},
-        {RAND_COPRTAX_2017, RAND_CTRATE_2017},
-        {RAND_COPRTAX_2023, RAND_CTRATE_2023},
-    }, kOpeningRate);
+        {kFirstDay, 0.0},
+        {FinancialYearStart(2008), CTMAINRATE_2008},
+        {FinancialYearStart(2011), CTMAINRATE_2011},
+        {FinancialYearStart(2012), CTMAINRATE_2012},
+        {FinancialYearStart(2013), CTMAINRATE_2013},
+        {FinancialYearStart(2014), CTMAINRATE_2014},
+        {FinancialYearStart(2015), RAND_CTRATE_2016},
+        {FinancialYearStart(2017), RAND_CTRATE_2017},
+        {FinancialYearStart(2023), RAND_CTRATE_2023},
+    });
 }
 
 void CRateChangeCollection::PopulateRAndDCorpTaxRateForStep2Restriction() {

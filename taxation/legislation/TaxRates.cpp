@@ -1,6 +1,5 @@
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/HybridRateCalculation.h>
-#include <taxation/legislation/LegislationDates.h>
 #include <taxation/legislation/LegislationValues.h>
 #include <taxation/legislation/TaxRates.h>
 #include <taxation/legislation/detail/Calendar.h>
@@ -10,7 +9,7 @@
 #include <taxation/platform/records/TaxRatesRecords.h>
 
 #include <algorithm>
-#include <utility>
+#include <string>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -19,28 +18,19 @@ constexpr double kPerCent = 100;
 // The law's rates are whole per cents, or a few places of one; the product of a fraction and 100 may not be.
 constexpr int kPerCentDecimals = 4;
 
-using Dates = CBusinessTaxLegislationDates;
 using Values = CBusinessTaxLegislationValues;
 
-/// The main rates of the financial years of the CTAPs in which the expenditure credit may run, from 1 April 2013,
-/// before the library's period rates hold the law, from 1 April 2015 (FA 2012 ss5 and 6, FA 2013 s4). In date order.
-constexpr std::pair<DateId, PercentageId> kMainRatesBeforePeriodRates[] = {
-    {CTMAINRATE_2012_STARTDATE, CTMAINRATE_2012},
-    {ABOVETHELINESTARTDATE, CTMAINRATE_2013},
-    {CTMAINRATE_2014_STARTDATE, CTMAINRATE_2014},
-};
-
-/// The law's main rate on a day, a fraction.
+/// The law's main rate on a day, a fraction; 0 before the first financial year whose rate the library holds.
 double LawsMainRate(const qdt_DATE_VALUE& day) {
-    if (day >= Dates::GetDate(kMainRatesBeforePeriodRates[0].first) &&
-        day < Dates::GetDate(CTMAINRATE_2015_STARTDATE)) {
-        PercentageId rate = kMainRatesBeforePeriodRates[0].second;
-        for (const auto& [firstDay, rateFrom] : kMainRatesBeforePeriodRates) {
-            if (day >= Dates::GetDate(firstDay)) rate = rateFrom;
-        }
-        return Values::GetPercentage(rate);
-    }
     return Broker::GetCTRateCalculation()->CalculateCTRateForPeriod(day, day);
+}
+
+std::string ReportOfTheLawsRate(int financialYear, bool ringFence, double perCent) {
+    const std::string missing =
+        std::string("No rate of corporation tax is stored for the financial year ") + std::to_string(financialYear);
+    if (IsZero(perCent)) return missing + ", and the library holds no main rate of the law for it, so none is used";
+    return missing + ", so the law's main rate" + (ringFence ? " of ring fence profits, " : ", ") +
+           GeneralText(perCent, 6) + "%, is used";
 }
 
 }  // namespace
@@ -104,11 +94,7 @@ double CTaxRatesCollection::GetRate(long date, CTRate rate) const {
         nqround((ringFence ? Values::GetPercentage(RINGFENCE_MAINRATE) : LawsMainRate(day)) * kPerCent,
                 kPerCentDecimals, kRoundNearest);
     if (const int year = FinancialYearOf(day); m_reportedYears.emplace(ringFence, year).second) {
-        const std::string message = std::string("No rate of corporation tax is stored for the financial year ") +
-                                    std::to_string(year) + ", so the law's main rate" +
-                                    (ringFence ? " of ring fence profits, " : ", ") + GeneralText(lawRate, 6) +
-                                    "%, is used";
-        _exgen_error(0, message.c_str(), 0, "TaxRates", __LINE__);
+        _exgen_error(0, ReportOfTheLawsRate(year, ringFence, lawRate).c_str(), 0, "TaxRates", __LINE__);
     }
     return lawRate;
 }

@@ -70,8 +70,9 @@ public:
 
     /// A rate in per cent of the row in force on the date. Where the host stored none in force on it, the main
     /// rate that the law sets for the day: that of ring fence profits for `RingFencedMain`, and otherwise the
-    /// main rate of corporation tax. That is reported, naming the financial year, once for each year. 0 for a
-    /// day outside the calendar.
+    /// main rate of corporation tax, from the table of `CalculateCTRateForPeriod`; 0 before the first financial
+    /// year that the table holds. That is reported, naming the financial year, once for each year. 0 for a day
+    /// outside the calendar.
     double GetRate(long date, CTRate rate) const;
 
     /// Also resets `IsPopulated`.

@@ -28,12 +28,13 @@ void SetCreditAgainst(double credit, double& first, double& second) {
 
 /// s455 is charged on what the director owes at the end of the CTAP, so the two parts together never
 /// exceed it. A repayment from the split date on repays the earlier loans, and a credit before it meets
-/// the later ones. A credit brought forward meets the later loans first, which bear the higher rate. A
-/// debit brought forward was charged in the period in which it was lent.
+/// the later ones. A loan is made on the day the account goes into debit, at the rate of its tax year, so a
+/// credit brought forward is met by the drawings in the order of their dates: those before the split first.
+/// A debit brought forward was charged in the period in which it was lent.
 void NetCredits(double broughtForward, double& pre, double& post) {
     if (IsNegative(pre)) SetCreditAgainst(std::exchange(pre, 0.0), post, pre);
     if (IsNegative(post)) SetCreditAgainst(std::exchange(post, 0.0), pre, post);
-    if (IsNegative(broughtForward)) SetCreditAgainst(broughtForward, post, pre);
+    if (IsNegative(broughtForward)) SetCreditAgainst(broughtForward, pre, post);
 }
 
 }  // namespace

@@ -214,7 +214,9 @@ TEST_F(AboveTheLineTest, StepByStep) {
     EXPECT_EQ(page->GetExpenditureCreditCarriedForward(), 35);
     EXPECT_EQ(page->GetConditionalPayableTaxCredit(), 25 - 31);
     EXPECT_EQ(page->GetNotionalTaxCfwd(), 12 + 30 - 7);
-    EXPECT_EQ(page->GetAboveTheLineTaxCredit(), 135);
+    // The credit of this CTAP alone: not 100 + 5 + 20 + 10 = 135, what a group member surrendered and what was
+    // brought forward with its notional tax, which are no receipt of this CTAP.
+    EXPECT_EQ(page->GetAboveTheLineTaxCredit(), 100);
     EXPECT_TRUE(page->GetShouldPrintReport() && page->GetShouldPrintNotionalTaxReportSection());
     EXPECT_TRUE(page->HasATLCalculationChangeV3AffectedNotionalTaxWitheld());
 

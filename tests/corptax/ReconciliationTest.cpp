@@ -3,6 +3,7 @@
 #include <taxation/corptax/CapitalAllowances.h>
 #include <taxation/corptax/DataFlags.h>
 #include <taxation/corptax/Reconciliation.h>
+#include <taxation/platform/records/TaxRatesRecords.h>
 
 #include <tests/support/RoundTrip.h>
 
@@ -52,13 +53,38 @@ TEST_F(ReconciliationTest, TheAdjustmentsAreTotalledAndStoredInWholePounds) {
 
     // The first-year credit of 2022 is 12.67%, not 19%: 190.10 / 12.67% = 1,500.39. The expenditure credit that a
     // group member surrendered and the notional tax brought forward are no receipt of this CTAP, which has
-    // no expenditure of its own, so they take nothing from the loss.
+    // no expenditure of its own, so they take nothing from the loss; nor are they in its box of the credit,
+    // which was 4 + 0.50 = 4.50 before it was one figure with what the loss takes.
     EXPECT_EQ(page->GetTotalTaxCreditAdjustment(), 1500 + 200 + 30 + 10'000);
     ASSERT_TRUE(page->EnsurePersisted());
     EXPECT_EQ(Sql("SELECT CT600_TaxRecon_FilmTaxAdj, CT600_TaxRecon_SurrTaxLoss, CT600_TaxRecon_AboveTheLineTaxCredit, "
                   "CT600_TaxRecon_ResearchAndDevelopmentTaxCreditsSurrenderedToTheCompany "
                   "FROM Corporations_CT600_TaxRecon"),
-              "30.0|10000.0|4.5|4.0");
+              "30.0|10000.0|0.0|4.0");
+}
+
+// The box of the expenditure credit is the credit that the CTAP receives, and the loss carried forward loses
+// the same: 13% of 100,000 = 13,000 in 2022. What is brought forward, 2,000 of credit and 500 of notional tax, is
+// earlier periods', and the 300 that a group member surrendered is another company's: not 15,800.
+TEST_F(ReconciliationTest, TheBoxOfTheExpenditureCreditIsWhatTheLossTakes) {
+    CTaxRates_DefaultDAO rates;  // the notional tax on the credit
+    rates.SetStart_date(Day(1, 4, 2017));
+    rates.SetMain_ctax(19);
+    ASSERT_TRUE(rates.Update());
+    const auto client = AddBusiness({.incorporated = Day(1, 1, 2022)});
+    const long period = AddAccountPeriod(client, Day(31, 12, 2022));
+    const auto credit = Broker::GetAboveTheLine(client, period, CTAP_FIRST, 0);
+    credit->SetPreApril2020QualifyingExpenditure(100'000);
+    credit->SetBfwdExpenditureCredit(2'000);
+    credit->SetNotionalTaxBfwd(500);
+    credit->SetSurrenderedByGroupMember(300);
+    ASSERT_TRUE(credit->EnsurePersisted());
+
+    const auto page = CReconciliation::Create(client, period, CTAP_FIRST, Day(1, 1, 2022), Day(31, 12, 2022), 0);
+    EXPECT_EQ(page->GetAboveTheLineTaxCredit(), 13'000);
+    EXPECT_EQ(page->GetTotalTaxCreditAdjustment(), 13'000);
+    ASSERT_TRUE(page->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT CT600_TaxRecon_AboveTheLineTaxCredit FROM Corporations_CT600_TaxRecon"), "13000.0");
 }
 
 TEST_F(ReconciliationTest, AReadKeepsTheCreditForItsSideOfThe2008Legislation) {

@@ -9,6 +9,8 @@
 
 #include <tests/support/RoundTrip.h>
 
+#include <vector>
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
@@ -153,39 +155,61 @@ TEST_F(TradingLossesTest, TheLossBroughtForwardIsSetAgainstTheProfitUpToTheDeduc
     }
 }
 
-// A company has one deductions allowance however many trades it has, and the cap holds for the losses set against
-// the profits of all of them together: the trades share the allowance in proportion to their profits, and a trade
-// that made a loss takes none. In the calendar year 2021 the company may set off at most 5,000,000 + 50% of the
-// profits above it.
-TEST_F(TradingLossesTest, SeveralTradesShareOneDeductionsAllowance) {
+// A company has one cap however many trades it has: the sum of the losses that its trades set off may not pass its
+// relevant maximum, the deductions allowance and half of the profits of all its trades above it (CTA 2010
+// s269ZB(2), s269ZF), and each trade's losses go only against its own profits (s45(4)(b), s45B). In the calendar
+// year 2021, with 20,000,000 of profits in each trade, the maximum is 5,000,000 + 50% x 35,000,000 = 22,500,000.
+// Where the cap binds, the trades with losses share it in proportion to what each could set off.
+TEST_F(TradingLossesTest, TheCompanysTradesShareOneCap) {
+    struct Trade {
+        double broughtForward, profit, used;
+    };
     const struct {
         const char* working;
-        double firstProfit, secondProfit;
-        double firstUsed, secondUsed;
+        std::vector<Trade> trades;
+        long start = Day(1, 1, 2021), end = Day(31, 12, 2021);
     } kCases[] = {
-        // 22,500,000 in all, not 12,500,000 for each: each trade has 2,500,000 of the allowance.
-        {"2,500,000 + 50% x 17,500,000 each", 20e6, 20e6, 11.25e6, 11.25e6},
-        // 5,000,000 + 50% x 35,000,000 = 22,500,000 again, shared 3,750,000 and 1,250,000.
-        {"3,750,000 + 50% x 26,250,000; 1,250,000 + 50% x 8,750,000", 30e6, 10e6, 16.875e6, 5.625e6},
-        {"profits of 4,000,000 in all are within the allowance", 3e6, 1e6, 3e6, 1e6},
-        {"a trade with a loss leaves all of the allowance to the other", 20e6, -5e6, 12.5e6, 0},
+        // A trade with profits and no losses leaves the whole of the cap to the other: not 11,250,000, its share
+        // of the allowance and half of its own profits above it, as when each trade had its own part of the cap.
+        {"20,000,000 is within 22,500,000", {{20e6, 20e6, 20e6}, {0, 20e6, 0}}},
+        {"21,000,000 is within 22,500,000: not 11,250,000 and 1,000,000", {{20e6, 20e6, 20e6}, {1e6, 20e6, 1e6}}},
+        {"40,000,000 could be set off: 22,500,000 shared half and half",
+         {{20e6, 20e6, 11.25e6}, {20e6, 20e6, 11.25e6}}},
+        // 5,000,000 + 50% x 35,000,000 = 22,500,000 again, and 20,000,000 and 10,000,000 could be set off:
+        // 22,500,000 x 2/3 and x 1/3, not 16,875,000 and 5,625,000, shares in proportion to the profits.
+        {"22,500,000 shared 15,000,000 and 7,500,000", {{20e6, 30e6, 15e6}, {20e6, 10e6, 7.5e6}}},
+        {"profits of 4,000,000 in all are within the allowance", {{20e6, 3e6, 3e6}, {20e6, 1e6, 1e6}}},
+        {"a trade with a loss has no profits: 5,000,000 + 50% x 15,000,000", {{20e6, 20e6, 12.5e6}, {20e6, -5e6, 0}}},
+        // 5,000,000 + 50% x 25,000,000 = 17,500,000; 10,000,000 + 6,000,000 + 2,000,000 = 18,000,000 could be set
+        // off, so each gets 17,500,000 x its part of 18,000,000.
+        {"three trades: 9,722,222.22, 5,833,333.33 and 1,944,444.44",
+         {{10e6, 20e6, 9'722'222.22}, {6e6, 6e6, 5'833'333.33}, {2e6, 4e6, 1'944'444.44}}},
+        // Across 1 April 2017, 90 days of 365 before it: trade 1 sets off 4,931,506.85 against its profits before,
+        // and claims 15,068,493.15 of those from, within the company's maximum of 3,767,123.29 (275 days of the
+        // allowance) + 50% x (30,136,986.30 - 3,767,123.29) = 16,952,054.79.
+        {"across 1 April 2017: 4,931,506.85 + 15,068,493.15",
+         {{20e6, 20e6, 20e6}, {0, 20e6, 0}},
+         Day(1, 1, 2017),
+         Day(31, 12, 2017)},
     };
     for (const auto& c : kCases) {
-        const auto client = AddBusiness({.incorporated = Day(1, 1, 2021)});
-        const long period = AddAccountPeriod(client, Day(31, 12, 2021));
+        const auto client = AddBusiness({.incorporated = c.start});
+        const long period = AddAccountPeriod(client, c.end);
         const auto read = [&](long trade) {
             return counted_ptr(CCorpTradingLosses::Create(client, period, CTAP_FIRST, trade));
         };
-        for (const auto& [trade, profit] : {std::pair(1L, c.firstProfit), {2L, c.secondProfit}}) {
+        for (long trade = 1; trade <= std::ssize(c.trades); ++trade) {
             Broker::GetMultipleTradesCollection(client)->Add(
                 CBrokerMultipleTrade::Create(client, trade, "", "", {}, {}));
             const auto page = read(trade);
-            page->SetBroughtForward(20e6);
-            page->SetTradingProfitLoss(profit);
+            page->SetBroughtForward(c.trades[trade - 1].broughtForward);
+            page->SetTradingProfitLoss(c.trades[trade - 1].profit);
             ASSERT_TRUE(page->EnsurePersisted());
         }
-        EXPECT_NEAR(read(1)->GetLessUtilizedAginstTradingIncome(), c.firstUsed, kPenny) << c.working;
-        EXPECT_NEAR(read(2)->GetLessUtilizedAginstTradingIncome(), c.secondUsed, kPenny) << c.working;
+        for (long trade = 1; trade <= std::ssize(c.trades); ++trade) {
+            EXPECT_NEAR(read(trade)->GetLessUtilizedAginstTradingIncome(), c.trades[trade - 1].used, kPenny)
+                << c.working << ", trade " << trade;
+        }
     }
 }
 

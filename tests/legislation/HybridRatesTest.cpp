@@ -120,6 +120,12 @@ TEST(HybridRates, CorporationTaxIsTheAverageOfEachDaysRate) {
         {Date(2, 4, 2022), Date(1, 4, 2023), (364 * 0.19 + 0.25) / 365, 0.1901},
         {Date(1, 1, 2022), Date(30, 6, 2023), (455 * 0.19 + 91 * 0.25) / 546, 0.2},
         {Date(1, 4, 2016), Date(31, 3, 2024), (365 * 0.20 + 2191 * 0.19 + 366 * 0.25) / 2922, 0.1987},
+        // The law's rates before 2015, not 20% for every day: 23.2466%, down 0.2324; and 26.4932%, down 0.2649.
+        {Date(1, 1, 2013), Date(31, 12, 2013), (90 * 0.24 + 275 * 0.23) / 365, 0.2324},
+        {Date(1, 1, 2011), Date(31, 12, 2011), (90 * 0.28 + 275 * 0.26) / 365, 0.2649},
+        {Date(1, 4, 2015), Date(31, 3, 2016), 0.2, 0.2},
+        // No rate before the financial year 2008, the first that the library holds.
+        {Date(1, 1, 2007), Date(31, 12, 2007), 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start.string_value().str() + " to " + c.end.string_value().str());

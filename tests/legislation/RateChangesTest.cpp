@@ -44,7 +44,17 @@ TEST(RateChanges, TheTablesHoldTheLaw) {
                    {Date(1, 4, 2012), 0.11}, {Date(1, 4, 2014), 0.145}, {Date(1, 4, 2023), 0.1},
                    {Date(1, 4, 2024), 0.145}};
     const Rows large{{kOpening, 0.16}, {Date(1, 4, 2008), 0.14}};
-    const Rows mainRate{{kOpening, 0.2}, {Date(1, 4, 2017), 0.19}, {Date(1, 4, 2023), 0.25}};
+    // The law's main rates of corporation tax, from the financial year 2008; the table held 20% for every day
+    // before 2017, where the law has 28%, 26%, 24%, 23% and 21%.
+    const Rows mainRate{{kOpening, 0},
+                        {Date(1, 4, 2008), 0.28},
+                        {Date(1, 4, 2011), 0.26},
+                        {Date(1, 4, 2012), 0.24},
+                        {Date(1, 4, 2013), 0.23},
+                        {Date(1, 4, 2014), 0.21},
+                        {Date(1, 4, 2015), 0.2},
+                        {Date(1, 4, 2017), 0.19},
+                        {Date(1, 4, 2023), 0.25}};
 
     const Rows byType[] = {
         general(1),    general(6), special(1), special(6),       aia(1),       aia(6),       sme, large,
@@ -55,7 +65,7 @@ TEST(RateChanges, TheTablesHoldTheLaw) {
         EXPECT_TRUE(changes->IsPopulated());
         EXPECT_EQ(RowsOf(*changes), byType[type]);
 
-        double before = byType[type] == mainRate ? 0.2 : 0;
+        double before = 0;
         for (const auto& change : *changes) {
             EXPECT_EQ(change->GetBefore(), before);
             before = change->GetAfter();

@@ -39,10 +39,12 @@ TEST_F(BringForwardTest, EighteenMonthsFromTheLedgerToTheTaxAndOnIntoTheNextPeri
         EXPECT_TRUE(LineOf(retired)->GetReadOnly());
         EXPECT_EQ(Page()->NumberOfItemsWithData(), 2u);
 
-        // 10,000 at 32.5% and 24,000 at 33.75%, less relief on 2,000 and on 800.
+        // The credit of 1,000 brought forward meets the drawings in date order, so the first, of 1 February,
+        // lends 9,000 at 32.5%; 21,000 and the trust's 4,000 at 33.75%; less relief on 2,000 and on 800. Not
+        // 10,000 and 24,000, as when the credit met the later loans first.
         const CCorpLoanTotals first = Page()->GetCorpLoansTotals();
-        EXPECT_EQ(first.GetTaxBeforeRelief(LOAN_TOTAL_WHOLE), 3'250 + 8'100);
-        EXPECT_EQ(first.GetTaxDue(LOAN_TOTAL_WHOLE), 11'350 - 650 - 270);
+        EXPECT_EQ(first.GetTaxBeforeRelief(LOAN_TOTAL_WHOLE), 2'925 + 8'437.50);
+        EXPECT_EQ(first.GetTaxDue(LOAN_TOTAL_WHOLE), 11'362.50 - 650 - 270);
         EXPECT_EQ(first.GetTotalCarriedForward(), 28'000 + 3'200);
 
         const CCorpLoanTotals second = Page(CTAP_SECOND)->GetCorpLoansTotals();

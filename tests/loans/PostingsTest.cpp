@@ -83,13 +83,16 @@ TEST_F(PostingsTest, OnlyACreditBroughtForwardCountsAndItComesFirst) {
     EXPECT_EQ(Outstanding(lender), 0);
 }
 
-TEST_F(PostingsTest, InASplitCTAPACreditBroughtForwardMeetsTheLaterLoansFirst) {
+// A loan is made on the day the director's account goes into debit, at the rate of that tax year, so a credit
+// brought forward is met by the drawings in date order: here by the 300 drawn on 5 April 2022 before the 200 of
+// 6 April. Until the rows marked, it met the later drawings first and moved the loan into the lower rate.
+TEST_F(PostingsTest, InASplitCTAPACreditBroughtForwardMeetsTheDrawingsInDateOrder) {
     const struct {
         double broughtForward, before, from, preSplit, postSplit;
     } cases[] = {
-        {-100, 300, 200, 300, 100},
-        {-200, 300, 200, 300, 0},
-        {-350, 300, 200, 150, 0},
+        {-100, 300, 200, 200, 200},  // was 300 and 100
+        {-200, 300, 200, 100, 200},  // was 300 and 0
+        {-350, 300, 200, 0, 150},    // was 150 and 0
         {-900, 300, 200, 0, 0},
         {-100, 300, 0, 200, 0},
         {-100, 300, -50, 150, 0},
@@ -190,8 +193,9 @@ TEST_F(PostingsTest, AcrossASplitS455IsChargedOnlyOnWhatIsOwedAtTheEnd) {
 }
 
 // A director's balance at the end of a CTAP is where the next CTAP of the period starts, as it would be at the
-// start of the next period of account: a credit meets the later loans, and a debit was charged where it was
-// lent. So the tax does not depend on where the boundary of a CTAP falls. A marked posting still moves the balance.
+// start of the next period of account: a credit meets the drawings in date order, and a debit was charged where
+// it was lent. So the tax does not depend on where the boundary of a CTAP falls. A marked posting still moves the
+// balance.
 TEST_F(PostingsTest, ACreditAtTheEndOfACTAPMeetsTheLoansOfTheNextCTAPOfThePeriod) {
     struct Entry {
         long date;
@@ -233,15 +237,25 @@ TEST_F(PostingsTest, ACreditAtTheEndOfACTAPMeetsTheLoansOfTheNextCTAPOfThePeriod
          0,
          3'000,
          1'012.50},
-        // The second CTAP, 1/1/2022 to 30/6/2022, is split on 6 April: the credit of 5,000 meets the 4,000 lent
-        // after it first, and then 1,000 of the 2,000 lent before. 1,000 x 32.5%.
-        {"across 6 April 2022 the credit meets the later loans first",
+        // The second CTAP, 1/1/2022 to 30/6/2022, is split on 6 April. The credit of 5,000 meets the drawings
+        // in date order: the 2,000 of 1 March, then 3,000 of the 4,000 of 1 May, when the account goes into
+        // debit by 1,000. 1,000 x 33.75%, not 1,000 x 32.5% = 325 as when the credit met the later loan first.
+        {"across 6 April 2022 the credit meets the drawings in date order: 1,000 x 33.75%",
          Day(1, 1, 2021),
          Day(30, 6, 2022),
          {{Day(1, 3, 2021), -5'000}, {Day(1, 3, 2022), 2'000}, {Day(1, 5, 2022), 4'000}},
-         1'000,
          0,
-         325},
+         1'000,
+         337.50},
+        // The second CTAP, 1/1/2016 to 30/6/2016, is split on 6 April 2016: the credit of 50,000 meets the 40,000
+        // of 1 March and 10,000 of the 40,000 of 1 May. 30,000 x 32.5%, not 30,000 x 25% = 7,500.
+        {"across 6 April 2016 the credit meets the drawings in date order: 30,000 x 32.5%",
+         Day(1, 1, 2015),
+         Day(30, 6, 2016),
+         {{Day(1, 3, 2015), -50'000}, {Day(1, 3, 2016), 40'000}, {Day(1, 5, 2016), 40'000}},
+         0,
+         30'000,
+         9'750},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.working);

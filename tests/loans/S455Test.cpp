@@ -1,5 +1,6 @@
 #include <tests/loans/LoanFixture.h>
 
+#include <string>
 #include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -70,6 +71,48 @@ TEST_F(S455Test, ALoanMadeFrom1To5April2022BearsTheRateOf2021To2022) {
                   c.tax);
         EXPECT_EQ(totals.GetTaxDue(LOAN_TOTAL_WHOLE), c.tax);
     }
+}
+
+// A CTAP that ends from 1 to 5 April 2022 was once split, on a test of 1 April, and its lines stored as made
+// before the split; every loan of such a CTAP was made before 6 April 2022. It is split no longer, and a stored
+// file keeps its meaning: what was stored before the split counts, at the rate of 2021-22 in which it was lent.
+TEST_F(S455Test, LoansStoredBeforeASplitThatNoLongerFallsCountAtTheRateOfTheirYear) {
+    const std::string participants = "Corporations_CT600_A_LOAN_Participant";
+    StartCompany(Day(6, 4, 2021), Day(5, 4, 2022));
+    const Director ames = AddDirector("Ames");
+    Post(ames, Day(1, 3, 2022), 4'000);
+    Lend("Bell", 1);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    Sql("UPDATE " + participants +
+        " SET CT600_A_Loan_Participant_LoanOutstanding = 0, CT600_A_Loan_Participant_LoanOutstandingPreSplit = 10000,"
+        " CT600_A_Loan_Participant_RepaidWithin9MonthPreSplit = 2000,"
+        " CT600_A_Loan_Participant_RepaidWithin9MonthDatePreSplit = " +
+        std::to_string(Day(1, 6, 2022)));
+    Sql("UPDATE Corporations_CT600_A_LOAN_Director SET CT600_A_Loan_Director_RepaidWithin9MonthPreSplit = 1000,"
+        " CT600_A_Loan_Director_RepaidWithin9MonthDatePreSplit = " +
+        std::to_string(Day(1, 7, 2022)));
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+
+    // 10,000 + 4,000 lent, x 32.5% = 4,550, not 4,000 x 32.5% = 1,300; less relief on the 2,000 and 1,000 repaid
+    // within nine months, 3,000 x 32.5% = 975.
+    const auto expectFigures = [&] {
+        const CCorpLoanTotals totals = Page()->GetCorpLoansTotals();
+        EXPECT_EQ(totals.GetTaxBeforeRelief(LOAN_TOTAL_WHOLE), 4'550);
+        EXPECT_EQ(totals.GetTaxDue(LOAN_TOTAL_WHOLE), 4'550 - 975);
+        EXPECT_EQ(Participants()->GetItem(0)->GetLoanOutstanding().GetValue(), 10'000);
+        EXPECT_EQ(LineOf(ames)->GetRepaymentWithin9Months(), CCorpLoanRepayment(1'000, 0, Day(1, 7, 2022)));
+    };
+    expectFigures();
+
+    // A save stores them as the CTAP's own figures, so that they count once.
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT CT600_A_Loan_Participant_LoanOutstanding, CT600_A_Loan_Participant_LoanOutstandingPreSplit, "
+                  "CT600_A_Loan_Participant_RepaidWithin9Month, CT600_A_Loan_Participant_RepaidWithin9MonthPreSplit "
+                  "FROM " +
+                  participants),
+              "10000.0|0.0|2000.0|0.0");
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+    expectFigures();
 }
 
 TEST_F(S455Test, TaxIsChargedOnTheTotalAndHalfAPennyRoundsUp) {

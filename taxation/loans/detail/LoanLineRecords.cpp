@@ -1,4 +1,5 @@
 #include <taxation/loans/detail/LoanLineRecords.h>
+#include <taxation/loans/detail/S455Terms.h>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -63,11 +64,41 @@ private:
     const CCorpLoanParticipant& m_line;
 };
 
+bool HasASplitThatMoved(const CCorpLoanParticipant& line) {
+    return !line.HasSplitTax() && WasSplitOnATestOf1April2022(line.GetCtapStartDate(), line.GetCtapEndDate());
+}
+
+/// The figures that a line of a CTAP that was split on a test of 1 April 2022 stored before the split are loans
+/// of the whole CTAP, made in the tax year of its one rate: they are read into the line's own figures, and the
+/// next save stores them there.
+void TakeInTheFiguresBeforeASplitThatMoved(CCorpLoanParticipant& line) {
+    // As stored, with any overwrite: a director's own figures would be those of the postings.
+    const LoanAmount outstanding = line.CCorpLoanParticipant::GetLoanOutstanding();
+    const LoanAmount outstandingBefore = line.CCorpLoanParticipant::GetLoanOutstandingPreSplit();
+    const CCorpLoanRepayment withinBefore = line.GetRepaymentWithin9MonthsPreSplit();
+    const CCorpLoanRepayment afterBefore = line.GetRepaymentAfter9MonthsPreSplit();
+    const bool nothingBefore = outstandingBefore == LoanAmount() && withinBefore == CCorpLoanRepayment() &&
+                               afterBefore == CCorpLoanRepayment();
+    if (nothingBefore || !HasASplitThatMoved(line)) return;
+    line.SetLoanOutstanding(outstanding + outstandingBefore);
+    line.SetRepaymentWithin9Months(line.GetRepaymentWithin9Months() + withinBefore);
+    line.SetRepaymentAfter9Months(line.GetRepaymentAfter9Months() + afterBefore);
+    line.SetLoanOutstandingPreSplit({});
+    line.SetRepaymentWithin9MonthsPreSplit({});
+    line.SetRepaymentAfter9MonthsPreSplit({});
+}
+
+/// A split line stores its figures before the split, and so does a line whose split moved, which empties them.
+bool StoresFiguresBeforeASplit(const CCorpLoanParticipant& line) {
+    return line.HasSplitTax() || HasASplitThatMoved(line);
+}
+
 }  // namespace
 
 void LoadLine(CCorpLoanDirector& line, const DirectorRecord& record) {
     MAIN_FIGURES(LOAD_AMOUNT, LOAD_REPAYMENT, CT600_A_Loan_Director_)
     PRE_SPLIT_FIGURES(LOAD_AMOUNT, LOAD_REPAYMENT, CT600_A_Loan_Director_)
+    TakeInTheFiguresBeforeASplitThatMoved(line);
 }
 
 void LoadLine(CCorpLoanParticipant& line, const ParticipantRecord& record) {
@@ -75,12 +106,13 @@ void LoadLine(CCorpLoanParticipant& line, const ParticipantRecord& record) {
     line.SetParticipantRef(record.GetCT600_A_Loan_Participant_ClientReference());
     MAIN_FIGURES(LOAD_AMOUNT, LOAD_REPAYMENT, CT600_A_Loan_Participant_)
     PRE_SPLIT_FIGURES(LOAD_AMOUNT, LOAD_REPAYMENT, CT600_A_Loan_Participant_)
+    TakeInTheFiguresBeforeASplitThatMoved(line);
 }
 
 void StoreLine(const CCorpLoanDirector& line, DirectorRecord& record) {
     record.SetCT600_A_Loan_Director_InvolvementNo(line.GetInvolvementNo());
     MAIN_FIGURES(STORE_AMOUNT, STORE_REPAYMENT, CT600_A_Loan_Director_)
-    if (!line.HasSplitTax()) return;
+    if (!StoresFiguresBeforeASplit(line)) return;
     PRE_SPLIT_FIGURES(STORE_AMOUNT, STORE_REPAYMENT, CT600_A_Loan_Director_)
 }
 
@@ -89,7 +121,7 @@ void StoreLine(const CCorpLoanParticipant& participant, ParticipantRecord& recor
     record.SetCT600_A_Loan_Participant_Name(participant.GetName());
     record.SetCT600_A_Loan_Participant_ClientReference(participant.GetParticipantRef());
     MAIN_FIGURES(STORE_AMOUNT, STORE_REPAYMENT, CT600_A_Loan_Participant_)
-    if (!participant.HasSplitTax()) return;
+    if (!StoresFiguresBeforeASplit(participant)) return;
     PRE_SPLIT_FIGURES(STORE_AMOUNT, STORE_REPAYMENT, CT600_A_Loan_Participant_)
 }
 

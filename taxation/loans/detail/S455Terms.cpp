@@ -38,6 +38,11 @@ S455Terms TermsBetween(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) {
 
 }  // namespace
 
+bool WasSplitOnATestOf1April2022(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) {
+    return Dates::DoesPeriodStraddleDate(CORPLOAN_2022_TAXRATE_STRADDLEDATE, start, end) &&
+           !Dates::DoesPeriodStraddleDate(CORPLOAN_2022_TAXRATE_STARTDATE, start, end);
+}
+
 S455Terms S455TermsOf(const CCTAPDataKey& key) {
     const auto ctap = FindCTAP(key);
     if (!ctap) return TermsBetween({}, {});

@@ -18,4 +18,8 @@ struct S455Terms {
 /// The lines and the totals both ask here, so that they agree on the split.
 S455Terms S455TermsOf(const CCTAPDataKey& key);
 
+/// Whether the CTAP ends from 1 to 5 April 2022. The change of that year was once tested on 1 April, so such a
+/// CTAP was split and its lines stored as split, although every loan of it was made before 6 April 2022.
+bool WasSplitOnATestOf1April2022(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end);
+
 }  // namespace Dovu::BusinessRules::Taxation
