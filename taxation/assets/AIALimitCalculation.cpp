@@ -1,9 +1,12 @@
 #include <taxation/assets/AIALimitCalculation.h>
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/assets/detail/Cessation.h>
 #include <taxation/core/detail/BrokerAlias.h>
+#include <taxation/legislation/LegislationValues.h>
 #include <taxation/legislation/detail/Calendar.h>
 #include <taxation/platform/Amounts.h>
+#include <taxation/platform/ErrorReport.h>
 #include <taxation/platform/NumberText.h>
 
 #include <algorithm>
@@ -31,11 +34,30 @@ double YearlyLimit(const CRateChangeCollection& changes, const qdt_DATE_VALUE& f
     return endingChange ? endingChange->GetBefore() : After(changes.GetPreviousRateChange(first));
 }
 
+/// A limit that the law which set it meant to last only until a day, with the limit that was to follow.
+struct TemporaryLimit {
+    MoneyId limit;
+    qdt_DATE_VALUE lastDay;
+    MoneyId then;
+};
+
+// FA 2013 s7 set 250,000 until 31 December 2014, and 25,000 after; FA 2014 Sch 2 raised it from April 2014.
+constexpr TemporaryLimit kTemporaryLimits[] = {
+    {AIACAP2013, {31, 12, 2014}, AIACAP2012},
+};
+
+/// The temporary limit that a yearly limit is; none for one that was to last.
+const TemporaryLimit* TemporaryLimitOf(double limit) {
+    const auto found = std::ranges::find_if(kTemporaryLimits, [&](const TemporaryLimit& temporary) {
+        return nqdoubcmp(CBusinessTaxLegislationValues::GetValue(temporary.limit), limit) == 0;
+    });
+    return found == std::end(kTemporaryLimits) ? nullptr : found;
+}
+
 /// The last start of the business's year strictly between the dates; empty when there is none.
 qdt_DATE_VALUE LastYearStartBetween(int companyType, const qdt_DATE_VALUE& first, const qdt_DATE_VALUE& last) {
     for (int year = last.year(); year >= first.year(); --year) {
-        const qdt_DATE_VALUE yearStart =
-            IsPartnershipOrSoleTrade(companyType) ? TaxYearStart(year) : FinancialYearStart(year);
+        const qdt_DATE_VALUE yearStart = TablesYearStart(year, companyType);
         if (first < yearStart && yearStart < last) return yearStart;
     }
     return {};
@@ -71,8 +93,7 @@ std::vector<qdt_DATE_VALUE> CAIALimitCalculation::SplitDates(int companyType, co
     // Only a period with a change inside it is also split where the business's year begins.
     if (changeInside) {
         for (const int year : {start.year(), start.year() + 1}) {
-            const qdt_DATE_VALUE yearStart =
-                companyType == CompanyType::LimitedCompany ? FinancialYearStart(year) : TaxYearStart(year);
+            const qdt_DATE_VALUE yearStart = TablesYearStart(year, companyType);
             if (start <= yearStart && yearStart < end) dates.insert(yearStart);
         }
     }
@@ -107,14 +128,20 @@ double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& 
     if (yearlyLimits.size() == 1 && !Law()->GetIsPeriodLongerThanAYear(start, end)) {
         total = std::min(total, *yearlyLimits.begin());
     }
-    m_narrative +=
-        (companyType == CompanyType::LimitedCompany ? "CTAP AIA Limit: " : "AIA Limit: ") + PoundsText(total);
+    m_narrative += (IsPartnershipOrSoleTrade(companyType) ? "AIA Limit: " : "CTAP AIA Limit: ") + PoundsText(total);
     return total;
 }
 
 double CAIALimitCalculation::GetAIALimit(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                          bool useOverride, double overrideLimit) {
     const double limit = GetAIALimit(companyType, start, start, end);
+    if (useOverride && IsNegative(overrideLimit)) {
+        const std::string message = "an AIA limit of " + PoundsText(overrideLimit) +
+                                    " is not used: no limit is below nothing, so the period keeps its limit of " +
+                                    PoundsText(NearestPound(limit));
+        _exgen_error(0, message.c_str(), 0, "CAIALimitCalculation", __LINE__);
+        return NearestPound(limit);
+    }
     return NearestPound(useOverride && nqdoubcmp(overrideLimit, limit) <= 0 ? overrideLimit : limit);
 }
 
@@ -174,10 +201,20 @@ double CAIALimitCalculation::FY1LimitOfIncrease(int companyType, const qdt_DATE_
 
     // The narrative shows these two lines even where the result does not come from them.
     double limit = GetApportionedAIALimit(split - start, daysInYear, oldLimit);
-    limit += GetApportionedAIALimit(splitIsIncrease ? DaysFromTo(split, end) : 0, daysInYear, oldLimit);
-
-    if (!splitIsIncrease)
+    if (!splitIsIncrease) {
+        GetApportionedAIALimit(0, daysInYear, oldLimit);
         return GetApportionedAIALimit(DaysFromTo(start, end), daysInYear, Before(changes->GetRateChange(start, end)));
+    }
+
+    // Without the rise, a temporary limit would have ended when the law that set it said.
+    const TemporaryLimit* temporary = TemporaryLimitOf(oldLimit);
+    if (temporary && IsWithin(temporary->lastDay, split, end - 1)) {
+        limit += GetApportionedAIALimit(DaysFromTo(split, temporary->lastDay), daysInYear, oldLimit);
+        limit += GetApportionedAIALimit(DaysFromTo(temporary->lastDay + 1, end), daysInYear,
+                                        CBusinessTaxLegislationValues::GetValue(temporary->then));
+    } else {
+        limit += GetApportionedAIALimit(DaysFromTo(split, end), daysInYear, oldLimit);
+    }
     return Law()->GetIsPeriodLongerThanAYear(start, end) ? limit : std::min(limit, oldLimit);
 }
 
@@ -187,9 +224,13 @@ double CAIALimitCalculation::GetAIALimitFY2(int companyType, const qdt_DATE_VALU
     double limit =
         first.is_empty() ? 0 : GetAIALimit(companyType, start, first, GetFY2EndDate(companyType, start, end));
     if (DoesPeriodStraddleTwoAIALimitChanges(companyType, start, end)) {
-        // As if the second change had not been made.
-        limit = GetApportionedAIALimit(DaysFromTo(first, end), DaysInYearFrom(start),
-                                       Before(Changes(companyType)->GetRateChange(first, end)));
+        // As if the second change had not been made. After a fall, the limit of the days from it; after a rise,
+        // that of the whole period (FA 2014 Sch 2), whose days before the rise keep the limit before it.
+        const auto firstChange = FirstChange(companyType, start, end);
+        const bool afterARise = firstChange && firstChange->GetAfter() > firstChange->GetBefore();
+        limit = afterARise ? GetApportionedAIALimit(first - start, DaysInYearFrom(start), firstChange->GetBefore()) : 0;
+        limit += GetApportionedAIALimit(DaysFromTo(first, end), DaysInYearFrom(start),
+                                        Before(Changes(companyType)->GetRateChange(first, end)));
     } else if (DoesPeriodStraddleAnAIALimitIncreaseChangeDate(companyType, start, end)) {
         limit = periodLimit;
     }
@@ -273,7 +314,9 @@ counted_ptr<CAIADetails> CAIALimitCalculation::GetAIADetails(const KOMA_INT_REF&
     const double shortLife =
         assets->GetAIAClaimedForShortLifeAssets(client, chart, periodRecNo, period->start, period->end,
                                                 CCTAPEnumerationSupport::CTAPEnumToNumericValue(ctap), multipleTradeID);
-    return CAIADetails::Create(period->limit, pools[period->index], shortLife);
+    const bool ceased =
+        IsInTheChargeablePeriodOfCessation(client, static_cast<int>(companyType), periodRecNo, purchased);
+    return CAIADetails::Create(ceased ? 0 : period->limit, pools[period->index], shortLife);
 }
 
 bool CAIALimitCalculation::HasAIALimitBeenExceeded(counted_ptr<CAIADetails> first, counted_ptr<CAIADetails> second,
@@ -350,7 +393,7 @@ bool CAIALimitCalculation::DoesPeriodStraddle1stJan2013AIALimitChangeDate(const 
 
 bool CAIALimitCalculation::DoesPeriodStraddleApril2014AIALimitChangeDate(int companyType, const qdt_DATE_VALUE& start,
                                                                          const qdt_DATE_VALUE& end) const {
-    const DateId change = companyType == CompanyType::LimitedCompany ? AIA2014DATELTD : AIA2014DATETRADES;
+    const DateId change = IsPartnershipOrSoleTrade(companyType) ? AIA2014DATETRADES : AIA2014DATELTD;
     return CBusinessTaxLegislationDates::DoesPeriodStraddleDate(change, start, end);
 }
 

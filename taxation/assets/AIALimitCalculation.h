@@ -63,7 +63,8 @@ public:
     double GetAIALimit(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& from,
                        const qdt_DATE_VALUE& end);
 
-    /// The whole period's limit, or the override where that is no higher, to the nearest pound.
+    /// The whole period's limit, or the override where that is no higher, to the nearest pound. An override
+    /// below 0 is refused with a report, and the period keeps its limit.
     double GetAIALimit(int companyType, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, bool useOverride,
                        double overrideLimit);
 
@@ -91,7 +92,8 @@ public:
                                      const qdt_DATE_VALUE& end, int companyType, double firstFY1, double firstFY2,
                                      double firstFY3, double secondFY1, double secondFY2, double secondFY3) const;
 
-    /// An empty handle for a date outside the period.
+    /// An empty handle for a date outside the period. The limit is 0 for what was bought in the chargeable
+    /// period in which the client's trade ceased, by its trading dates.
     counted_ptr<CAIADetails> GetAIADetails(const KOMA_INT_REF& client, const std::string& chart, long periodRecNo,
                                            counted_ptr<CAssetCollection> assets, long companyType,
                                            const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,

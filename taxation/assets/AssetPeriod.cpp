@@ -1,6 +1,8 @@
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/assets/AssetPeriod.h>
+#include <taxation/assets/AssetPeriodCollection.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/assets/detail/AssetIndex.h>
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/corptax/CorpTaxAccountPeriods.h>
 #include <taxation/platform/Amounts.h>
@@ -31,6 +33,19 @@ int PositionOf(CTAPNo ctap) {
 
 bool HasFYA50(const CAsset& asset) {
     return asset.IsFYA50Asset() || asset.IsFullExpensingFYA50Asset();
+}
+
+/// Whether `other` is in the pool of `asset`: pooled, of its pool type and trade, and not left out of the
+/// allowances.
+bool InPoolOf(const CAsset& asset, const CAsset& other) {
+    return other.GetPooled_flag() == kFlagSet && other.GetCAexclude_flag() != kFlagSet &&
+           other.GetPool_type() == asset.GetPool_type() && other.GetMultipleTradeID() == asset.GetMultipleTradeID();
+}
+
+/// Super-deduction and full-expensing plant is charged on its own (FA 2021 s12, CAA 2001 s59A), and sets
+/// nothing of its disposal against the pool.
+bool IsChargedApartFromThePool(const CAsset& asset) {
+    return asset.IsSuperDeductionAsset() || asset.IsFullExpensingFYA100Asset();
 }
 
 }  // namespace
@@ -168,12 +183,11 @@ double CAssetPeriod::Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& e
     return AssetIs(&CAsset::IsSuperDeductionAsset) ? Law()->GetSuperDeductionRate(start, end) / 100 : 1;
 }
 
-// A disposal value counts for no more than the expenditure that qualified (CAA 2001 s62), so that the charge on
-// a full-expensing asset sold at a profit gives back only what the allowance gave.
+// A disposal value counts for no more than the expenditure that qualified (CAA 2001 s62), whatever the
+// allowance, so that a charge gives back only what the allowances gave.
 double CAssetPeriod::DisposalValue() const {
     const auto asset = GetAsset();
-    const bool fullExpensing = asset && (asset->IsFullExpensingFYA100Asset() || asset->IsFullExpensingFYA50Asset());
-    return fullExpensing ? LimitedToCost(m_Disp, asset->GetPrice()) : m_Disp;
+    return asset ? LimitedToCost(m_Disp, asset->GetPrice()) : m_Disp;
 }
 
 // The disposal of super-deduction plant is charged on its own, never set against a balance, so it gives no
@@ -187,6 +201,39 @@ std::optional<double> CAssetPeriod::SuperDeductionCharge(const qdt_DATE_VALUE& s
     return LimitedToCost(m_Disp, asset->GetPrice()) * Law()->GetSuperDeductionRate(start, end) / 100;
 }
 
+// After a 50% first-year allowance, the relevant proportion of a disposal value is charged on its own, and the
+// rest is the pool's disposal receipt (FA 2021 s13, CAA 2001 s59B): half of it where the whole cost had the
+// allowance, and where only part of it had, the allowance's share of the cost. The allowance is the one in the
+// record of the CTAP of purchase; where none is stored, the whole cost had it.
+double CAssetPeriod::ShareChargedOnItsOwn() const {
+    constexpr double kWholeCost = 0.5;
+    const auto asset = GetAsset();
+    if (!asset || !HasFYA50(*asset)) return 0;
+    const double cost = asset->GetPrice();
+    const std::optional<double> claimed = FirstYearClaim(*asset);
+    if (!claimed || !IsPositive(cost)) return kWholeCost;
+    return std::clamp(*claimed / cost, 0.0, kWholeCost);
+}
+
+std::optional<double> CAssetPeriod::FirstYearClaim(const CAsset& asset) const {
+    const long purchased = asset.GetPurchase_date().day_number();
+    const auto periodOfPurchase = Broker::GetAccountPeriods(m_client)->GetAccountPeriodByDate(purchased);
+    if (!periodOfPurchase) return std::nullopt;
+    const long periodRecNo = periodOfPurchase->GetPeriodRecNo();
+    counted_ptr<CAssetPeriod> earlier;
+    if (periodRecNo != m_periodRecNo) {
+        earlier =
+            Broker::GetAssetPeriodCollection(m_client, m_chart, periodRecNo)->GetAssetPeriod(m_groupNo, m_assetNo);
+        if (!earlier) return std::nullopt;
+    }
+    const CAssetPeriod* record = earlier ? earlier.get() : this;
+    for (int ctap = 1; ctap <= kCTAPs; ++ctap) {
+        const auto dates = record->GetCTAP(ctap);
+        if (dates && dates->IsInPeriod(purchased)) return record->GetWDAForCTAP(ctap);
+    }
+    return std::nullopt;
+}
+
 // Expenditure that the AIA met adds nothing to the pool (CAA 2001 s58(4A)), as it adds nothing to what a
 // later CTAP brings forward.
 double CAssetPeriod::CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const {
@@ -195,25 +242,51 @@ double CAssetPeriod::CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VAL
     return m_Wda + DisposalValue() * uplift - m_Wdv_bf - (m_Add_value * uplift - m_Aia);
 }
 
-double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
+CAssetPeriod::Balance CAssetPeriod::BalanceOf(CTAPNo ctap) const {
     const int position = PositionOf(ctap);
     double uplift = 1;
     if (const auto dates = GetCTAP(position)) {
         const qdt_DATE_VALUE start(dates->GetStartDate()), end(dates->GetEndDate());
-        if (const auto charge = SuperDeductionCharge(start, end)) return *charge;
+        if (const auto charge = SuperDeductionCharge(start, end)) return {*charge, 0};
         uplift = Uplift(start, end);
     }
-    return GetWDAForCTAP(position) + DisposalValue() * uplift - GetWDVBFForCTAP(position) -
-           (GetAdditionsForCTAP(position) * uplift - GetAiaForCTAP(position));
+    const double ownShare = ShareChargedOnItsOwn();
+    const double ownCharge = GetIsDisposalInCTAP(position) ? DisposalValue() * ownShare : 0;
+    if (GetIsDisposalInCTAP(position) && SharesItsPool() && PoolGoesOnAfter(ctap)) return {ownCharge, PoolCharge(ctap)};
+    return {ownCharge, GetWDAForCTAP(position) + (DisposalValue() - ownCharge) * uplift - GetWDVBFForCTAP(position) -
+                           (GetAdditionsForCTAP(position) * uplift - GetAiaForCTAP(position))};
+}
+
+double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
+    const Balance balance = BalanceOf(ctap);
+    return balance.ownCharge + balance.pool;
+}
+
+// A first-year allowance is given for the chargeable period in which the expenditure is incurred (CAA 2001 s52),
+// and a sale in that period does not take it away: the disposal value is set against what the allowance
+// left, beside it.
+bool CAssetPeriod::KeepsFirstYearAllowance(CTAPNo ctap) const {
+    const auto asset = GetAsset();
+    const auto dates = GetCTAP(PositionOf(ctap));
+    return asset && dates && (asset->IsRate100() || HasFYA50(*asset) || asset->IsSuperDeductionAsset()) &&
+           asset->GetWasAssetPurchasedInPeriod(qdt_DATE_VALUE(dates->GetStartDate()),
+                                               qdt_DATE_VALUE(dates->GetEndDate()));
 }
 
 // The charge on super-deduction plant stands on its own, beside the super-deduction of the CTAP in which the
-// expenditure was incurred (FA 2021 s9), which a sale in that CTAP does not take away.
+// expenditure was incurred (FA 2021 s9).
 double CAssetPeriod::Allowance(CTAPNo ctap) const {
+    const int position = PositionOf(ctap);
     const bool chargedOnItsOwn = AssetIs(&CAsset::IsSuperDeductionAsset);
-    if (chargedOnItsOwn || !GetIsDisposalInCTAP(PositionOf(ctap))) return GetWDAForCTAP(PositionOf(ctap));
-    const double balance = GetChargeOrAllowance(ctap);
-    return IsPositive(balance) || PoolGoesOnAfter(ctap) ? 0 : std::abs(balance);
+    if (chargedOnItsOwn || !GetIsDisposalInCTAP(position)) return GetWDAForCTAP(position);
+    const double firstYear = KeepsFirstYearAllowance(ctap) ? GetWDAForCTAP(position) : 0;
+    const double pool = BalanceOf(ctap).pool;
+    return firstYear + (IsPositive(pool) || PoolGoesOnAfter(ctap) ? 0 : std::abs(pool));
+}
+
+bool CAssetPeriod::SharesItsPool() const {
+    const auto asset = GetAsset();
+    return asset && asset->GetPooled_flag() == kFlagSet && !IsChargedApartFromThePool(*asset);
 }
 
 // A pool has a balancing allowance only in its final chargeable period (CAA 2001 s65(1), s55(2)): while another
@@ -226,17 +299,42 @@ bool CAssetPeriod::PoolGoesOnAfter(CTAPNo ctap) const {
     if (!asset || !dates || !assets || asset->GetPooled_flag() != kFlagSet) return false;
     const qdt_DATE_VALUE end(dates->GetEndDate());
     return std::ranges::any_of(*assets, [&](const counted_ptr<CAsset>& other) {
-        return other != asset && other->GetPooled_flag() == kFlagSet && other->GetCAexclude_flag() != kFlagSet &&
-               other->GetPool_type() == asset->GetPool_type() &&
-               other->GetMultipleTradeID() == asset->GetMultipleTradeID() && other->GetPurchase_date() <= end &&
+        return other != asset && InPoolOf(*asset, *other) && other->GetPurchase_date() <= end &&
                (other->GetDisposal_date().is_empty() || other->GetDisposal_date() > end);
     });
 }
 
+// While the pool goes on, what its disposals give it only comes off what it holds (CAA 2001 s55): a charge
+// arises only where the disposal receipts of the CTAP pass the expenditure of all of its assets, and it falls
+// to the disposals, in the order of the register, that take the pool below nothing.
+double CAssetPeriod::PoolCharge(CTAPNo ctap) const {
+    const auto asset = GetAsset();
+    const auto assets = GetRegister();
+    if (!asset || !assets) return 0;
+    const AssetIndex index(*assets);
+    const int position = PositionOf(ctap);
+    double pool = 0;
+    std::vector<counted_ptr<CAssetPeriod>> disposals;
+    for (const auto& record : *Broker::GetAssetPeriodCollection(m_client, m_chart, m_periodRecNo)) {
+        const CAsset* other = index.Find(KeyOf(*record));
+        if (!other || !InPoolOf(*asset, *other) || IsChargedApartFromThePool(*other)) continue;
+        pool += record->GetWDVBFForCTAP(position) + record->GetAdditionsForCTAP(position) -
+                record->GetAiaForCTAP(position) -
+                (record->KeepsFirstYearAllowance(ctap) ? record->GetWDAForCTAP(position) : 0);
+        if (record->GetIsDisposalInCTAP(position)) disposals.push_back(record);
+    }
+    for (const auto& sold : disposals) {
+        const double receipt = sold->DisposalValue() * (1 - sold->ShareChargedOnItsOwn());
+        if (KeyOf(*sold) == KeyOf(*this)) return NotBelowZero(receipt - NotBelowZero(pool));
+        pool -= receipt;
+    }
+    return 0;
+}
+
 double CAssetPeriod::Charge(CTAPNo ctap) const {
     if (!GetIsDisposalInCTAP(PositionOf(ctap))) return 0;
-    const double balance = GetChargeOrAllowance(ctap);
-    return IsPositive(balance) ? balance : 0;
+    const Balance balance = BalanceOf(ctap);
+    return balance.ownCharge + (IsPositive(balance.pool) ? balance.pool : 0);
 }
 
 double CAssetPeriod::GetSuperDeductionAllow(CTAPNo ctap) const {
@@ -322,9 +420,10 @@ bool CAssetPeriod::WasAssetPurchardInPeriodAndNoFYA() const {
 }
 
 bool CAssetPeriod::WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA() const {
-    const qdt_DATE_VALUE carRules = LawDate(CA2009TRADESSTARTDATE);
     const auto asset = GetAsset();
-    return asset && asset->GetPurchase_date() < carRules && asset->IsExpensiveCar(carRules) && IsPositive(m_Wda);
+    if (!asset) return false;
+    const qdt_DATE_VALUE carRules = CarRulesOf2009(asset->GetCompanyType());
+    return asset->GetPurchase_date() < carRules && asset->IsExpensiveCar(carRules) && IsPositive(m_Wda);
 }
 
 bool CAssetPeriod::GetIsAssetAllowanceAt20Percent() const {

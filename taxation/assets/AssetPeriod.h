@@ -111,7 +111,10 @@ public:
     // Balancing. A charge is positive and an allowance negative. A super-deduction asset disposed of within
     // the period or the CTAP is charged on its proceeds, up to its price, raised at the super-deduction rate
     // of those dates, whatever its written-down value; otherwise its proceeds and additions are so raised.
-    // The proceeds of a full-expensing asset also count up to its price. The additions count less their AIA.
+    // The proceeds of any other asset also count up to its price. The additions count less their AIA. After a
+    // 50% allowance, the allowance's share of the cost, half of it at most, of the proceeds is charged on its
+    // own, and the rest comes off the pool. While a pool goes on, the CTAP of a disposal from it has a charge
+    // only where its disposals pass what the pool holds.
 
     double CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
     double GetChargeOrAllowance(CTAPNo ctap) const;
@@ -119,7 +122,8 @@ public:
     // The boxes of the return, each 0 for an asset of another kind. In the CTAP of the disposal they hold
     // the balancing allowance or charge, as a positive amount; in any other, the allowance is the WDA. A
     // super-deduction asset has no balancing allowance: its allowance is always the one claimed in the CTAP.
-    // Nor has a pooled asset while its pool goes on.
+    // Nor has a pooled asset while its pool goes on. An asset with a first-year allowance sold in the CTAP in
+    // which it was bought keeps that allowance beside its balance.
 
     double GetSuperDeductionAllow(CTAPNo ctap) const;
     double GetSuperDeductionCharges(CTAPNo ctap) const;
@@ -200,12 +204,30 @@ private:
     bool AssetIs(bool (CAsset::*test)() const) const;
     bool IsOtherAsset() const;
     double Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
-    /// The proceeds, and for a full-expensing asset no more than its price.
+    /// The proceeds, no more than the price.
     double DisposalValue() const;
     /// None unless a super-deduction asset was disposed of from `start` to `end`.
     std::optional<double> SuperDeductionCharge(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     /// Whether the asset is pooled, and another asset of its pool is still owned at the end of the CTAP.
     bool PoolGoesOnAfter(CTAPNo ctap) const;
+    /// Whether the asset's disposal is set against a pool that it shares with others.
+    bool SharesItsPool() const;
+    /// The asset's part of the pool's charge in the CTAP of its disposal, while the pool goes on.
+    double PoolCharge(CTAPNo ctap) const;
+    /// The share of the disposal value that is charged apart from the pool: 0 but after a 50% allowance.
+    double ShareChargedOnItsOwn() const;
+    /// The first-year allowance claimed in the CTAP of purchase; none where no record of it is stored.
+    std::optional<double> FirstYearClaim(const CAsset& asset) const;
+
+    /// The balance of a CTAP in two parts: what is charged on its own, and what the pool gives, a charge
+    /// positive and an allowance negative.
+    struct Balance {
+        double ownCharge;
+        double pool;
+    };
+    Balance BalanceOf(CTAPNo ctap) const;
+    /// Whether the asset has a first-year allowance and was bought in the CTAP.
+    bool KeepsFirstYearAllowance(CTAPNo ctap) const;
     double Allowance(CTAPNo ctap) const;
     double Charge(CTAPNo ctap) const;
 

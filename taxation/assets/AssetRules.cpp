@@ -2,6 +2,7 @@
 #include <taxation/assets/Asset.h>
 #include <taxation/assets/CO2Limits.h>
 #include <taxation/assets/detail/AllowanceLaw.h>
+#include <taxation/assets/detail/Cessation.h>
 #include <taxation/assets/detail/RestrictedCars.h>
 #include <taxation/core/detail/BrokerAlias.h>
 #include <taxation/legislation/AssetGroup.h>
@@ -76,8 +77,7 @@ double CAsset::GetValueOfCar() const {
 }
 
 bool CAsset::IsExpensiveCar() const {
-    return IsExpensiveCar(
-        LawDate(m_companyType == CompanyType::LimitedCompany ? CA2009LTDSTARTDATE : CA2009TRADESSTARTDATE));
+    return IsExpensiveCar(CarRulesOf2009(m_companyType));
 }
 
 bool CAsset::IsExpensiveCar(const qdt_DATE_VALUE& date) const {
@@ -94,10 +94,8 @@ bool CAsset::IsExpensiveCarWithRestrictedWDAPost2014(const qdt_DATE_VALUE& date,
 }
 
 bool CAsset::GetIsAssetAllowanceAt10Percent() const {
-    const DateId nextRules =
-        m_companyType == CompanyType::LimitedCompany ? CO2RULECHANGE2013LTD : CO2RULECHANGE2013TRADES;
     return GetWasAssetPurchasedInPeriod(Law()->GetCO2MotorPoolsLegislationBegins(m_companyType),
-                                        LawDate(nextRules) - 1) &&
+                                        LawDate(m_companyType, CO2RULECHANGE2013LTD, CO2RULECHANGE2013TRADES) - 1) &&
            IsHighEmissionCar(*this);
 }
 
@@ -107,13 +105,13 @@ bool CAsset::GetForceAssetAllowanceAt10Percent() const {
 }
 
 bool CAsset::GetIsAssetAllowanceAt20PercentDueToMotorRules() const {
-    if (m_Purchase_date < LawDate(CA2009TRADESSTARTDATE) || GetCarRulesDontApply()) return false;
+    if (m_Purchase_date < CarRulesOf2009(m_companyType) || GetCarRulesDontApply()) return false;
     const Emissions emissions(*this);
     return emissions.ReachLowerLimit() && !emissions.ExceedUpperLimit();
 }
 
 bool CAsset::GetIsAssetNotAllowanceAt20PercentDueToMotorRules() const {
-    const qdt_DATE_VALUE carRules = LawDate(CA2009TRADESSTARTDATE);
+    const qdt_DATE_VALUE carRules = CarRulesOf2009(m_companyType);
     return IsMotorGroup() && m_Purchase_date < carRules && IsExpensiveCar(carRules);
 }
 
@@ -123,7 +121,7 @@ bool CAsset::IsAssetCarWithCO2OverLimitInPeriod(const qdt_DATE_VALUE& start, con
 
 bool CAsset::IsCarPurchasedAfter2015WithCO2OverLowerLimit() const {
     if (!IsMotorGroup() || GetCarRulesDontApply()) return false;
-    return m_Purchase_date >= LawDate(IsCompanyOrOther(m_companyType) ? CA2015LTDSTARTDATE : CA2015TRADESSTARTDATE) &&
+    return m_Purchase_date >= LawDate(m_companyType, CA2015LTDSTARTDATE, CA2015TRADESSTARTDATE) &&
            Emissions(*this).ExceedLowerLimit();
 }
 
@@ -215,7 +213,11 @@ double CAsset::GetLimitedDisposalValue() const {
 
 double CBusinessTaxLegislation::GetFYARate(counted_ptr<CAsset> asset, counted_ptr<CBrokerAccountPeriod> period,
                                            bool flag, int companyType, BusinessSize size) const {
-    return asset && period ? FYARateOf(*this, *asset, *period, flag, companyType, size) : 0;
+    if (!asset || !period) return 0;
+    if (IsInTheChargeablePeriodOfCessation(asset->GetClient(), companyType, period->GetPeriodRecNo(),
+                                           asset->GetPurchase_date()))
+        return 0;
+    return FYARateOf(*this, *asset, *period, flag, companyType, size);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -45,7 +45,7 @@ CCO2Limits::CO2LimitRuleId CCO2Limits::GetCO2LimitRuleToUse(const qdt_DATE_VALUE
 }
 
 qdt_DATE_VALUE CCO2Limits::GetCO2LimitRuleDate(CO2LimitRuleId rule) const {
-    return LawDate(m_companyType == CompanyType::LimitedCompany ? RuleOf(rule).companyStart : RuleOf(rule).otherStart);
+    return LawDate(m_companyType, RuleOf(rule).companyStart, RuleOf(rule).otherStart);
 }
 
 int CCO2Limits::GetUpperLimit() const {

@@ -118,23 +118,27 @@ void Properties::InitCACheckBoxesState(int companyType, bool enterpriseZonesEnab
     for (const AssetCheckBox box : kEnabledAtFirst) Box(box).Show().Enable().Uncheck();
     for (const AssetCheckBox box : kDisabledAtFirst) Box(box).Show().Disable().Uncheck();
 
+    // The dates are those of the tax that the business pays; the boxes, those of a company or a firm.
+    LoadDates(companyType);
     const bool company = IsCompanyOrOther(companyType);
     if (!company && !IsPartnershipOrSoleTrade(companyType)) return;
-    LoadDates(company);
     Box(EnterpriseZones).SetVisible(company).SetEnabled(company && enterpriseZonesEnabled).Uncheck();
     Box(ZeroEmissionCars).Show().Enable().Uncheck();
 }
 
-void Properties::LoadDates(bool company) {
-    m_CA2008StartDate = LawDate(company ? CA2008LTDSTARTDATE : CA2008TRADESSTARTDATE);
-    m_CA2009StartDate = LawDate(company ? CA2009LTDSTARTDATE : CA2009TRADESSTARTDATE);
-    m_CA2009EndDate = LawDate(company ? CA2009LTDENDDATE : CA2009TRADESENDDATE);
-    m_CA2014StartDate = LawDate(company ? CA2014LTDSTARTDATE : CA2014TRADESSTARTDATE);
-    m_ZeroEmissionGoodsVehicleStartDate = LawDate(company ? CA2010LTDSTARTDATE : CA2010TRADESSTARTDATE);
+void Properties::LoadDates(int companyType) {
+    const auto date = [&](DateId corporationTax, DateId incomeTax) {
+        return LawDate(companyType, corporationTax, incomeTax);
+    };
+    m_CA2008StartDate = date(CA2008LTDSTARTDATE, CA2008TRADESSTARTDATE);
+    m_CA2009StartDate = date(CA2009LTDSTARTDATE, CA2009TRADESSTARTDATE);
+    m_CA2009EndDate = date(CA2009LTDENDDATE, CA2009TRADESENDDATE);
+    m_CA2014StartDate = date(CA2014LTDSTARTDATE, CA2014TRADESSTARTDATE);
+    m_ZeroEmissionGoodsVehicleStartDate = date(CA2010LTDSTARTDATE, CA2010TRADESSTARTDATE);
     m_ZeroEmissionGoodsVehicleEndDate =
-        LawDate(company ? CAZEROEMISSIONSGOODSVEHICLEENDDATE : CAZEROEMISSIONSGOODSVEHICLETRADESENDDATE);
+        date(CAZEROEMISSIONSGOODSVEHICLEENDDATE, CAZEROEMISSIONSGOODSVEHICLETRADESENDDATE);
     m_ElectricChargePointEndDate =
-        LawDate(company ? BTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END : TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END);
+        date(BTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END, TTAX_ELECTRONIC_CHARGE_POINT_ALLOWANCE_END);
 }
 
 bool Properties::IsAnyChecked(const std::vector<AssetCheckBox>& boxes) {

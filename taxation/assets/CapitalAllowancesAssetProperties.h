@@ -132,7 +132,7 @@ private:
 
     CACheckBoxState& Box(AssetCheckBox box) { return m_boxes[static_cast<std::size_t>(box)]; }
 
-    void LoadDates(bool company);
+    void LoadDates(int companyType);
     bool IsAnyChecked(const std::vector<AssetCheckBox>& boxes);
     bool IsBlocked(AssetCheckBox box);
     void TurnOff(AssetCheckBox box);

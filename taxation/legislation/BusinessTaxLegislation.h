@@ -64,7 +64,9 @@ public:
 
     /// The allowance on an asset in a period, in per cent: 0, 40, 50 or 100. An asset that is marked for
     /// 100% gets it in any period. The 40% of 2009/10 is for every size of business, but not for the
-    /// special-rate pool. The unnamed flag has no effect.
+    /// special-rate pool. The unnamed flag has no effect. With an asset and one of its client's periods, 0
+    /// also for what was bought in the chargeable period in which the trade ceased, by the client's trading
+    /// dates.
     double GetFYARate(counted_ptr<CAsset> asset, counted_ptr<CBrokerAccountPeriod> period, bool, int companyType,
                       BusinessSize size) const;
     double GetFYARate(const qdt_DATE_VALUE& purchased, char poolType, long group, char noFYAFlag, char fya100Flag,

@@ -75,13 +75,9 @@ constexpr Regime kIncomeTax{
     .zeroEmissionsCars = ZEROEMISSIONSCARS_2021_TTAX,
 };
 
-/// The dates of the car rules.
-const Regime& RegimeOf(long companyType) {
-    return companyType == CompanyType::LimitedCompany ? kCorporationTax : kIncomeTax;
-}
-
-/// The dates of the tax that the business pays, which the AIA and the first-year allowances follow: a
-/// charitable or other company is within corporation tax.
+/// The dates of the tax that the business pays, which every rule of capital allowances follows: only
+/// partnerships, LLPs and sole traders take the tax year's; a charitable or other company is within
+/// corporation tax.
 const Regime& TaxRegimeOf(long companyType) {
     return IsPartnershipOrSoleTrade(static_cast<int>(companyType)) ? kIncomeTax : kCorporationTax;
 }
@@ -207,8 +203,7 @@ qdt_DATE_VALUE Law::GetAIAAdditions40PercentLegislationEndDate(int companyType) 
 
 RateChangeType Law::GetAIARateChangeType(int companyType, bool without2019Change) const {
     if (IsPartnershipOrSoleTrade(companyType)) return AIAPartnerships;
-    return companyType == CompanyType::LimitedCompany && without2019Change ? AIACorporationsNo2019Change
-                                                                           : AIACorporations;
+    return without2019Change ? AIACorporationsNo2019Change : AIACorporations;
 }
 
 bool Law::GetAIARelevantForPeriod(int companyType, long start, long end) const {
@@ -218,9 +213,9 @@ bool Law::GetAIARelevantForPeriod(int companyType, long start, long end) const {
 
 Year_CompanyType Law::GetMotorCarLegislationType(int companyType, const qdt_DATE_VALUE& purchased, bool motorGroup,
                                                  int additionalFlags) const {
-    if (!motorGroup || purchased < Dates::GetDate(RegimeOf(companyType).carRules)) return CAR_RULES_2009_NONE;
+    if (!motorGroup || purchased < Dates::GetDate(TaxRegimeOf(companyType).carRules)) return CAR_RULES_2009_NONE;
     const bool isCar = (additionalFlags & AssetOption::CarRulesDontApply) == 0;
-    if (companyType == CompanyType::LimitedCompany)
+    if (!IsPartnershipOrSoleTrade(companyType))
         return isCar ? CAR_RULES_2009_COMPANY : CAR_RULES_2009_COMPANY_NOT_A_CAR;
     return isCar ? CAR_RULES_2009_TRADE : CAR_RULES_2009_TRADE_NOT_A_CAR;
 }
@@ -248,11 +243,11 @@ double Law::GetExpensiveCarWDACap(long purchased) const {
 }
 
 qdt_DATE_VALUE Law::GetCO2MotorPoolsLegislationBegins(int companyType) const {
-    return Dates::GetDate(RegimeOf(companyType).co2Pools);
+    return Dates::GetDate(TaxRegimeOf(companyType).co2Pools);
 }
 
 bool Law::ZeroEmissionsCarsApplies(int companyType, const qdt_DATE_VALUE& purchased, long group) const {
-    return Group(group)->IsMotorGroup() && purchased >= Dates::GetDate(RegimeOf(companyType).zeroEmissionsCars);
+    return Group(group)->IsMotorGroup() && purchased >= Dates::GetDate(TaxRegimeOf(companyType).zeroEmissionsCars);
 }
 
 bool Law::GetIsSpecialPoolApplicable(const qdt_DATE_VALUE& date) const {

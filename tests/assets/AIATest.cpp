@@ -43,6 +43,11 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
         {kRise, 596'714,
          "184/365 x #200000 = #100822 \n90/365 x #1000000 = #246576 \n91/365 x #1000000 = #249316 \n"
          "CTAP AIA Limit: #596714"},
+        // A charitable company is within corporation tax: its year, too, begins on 1 April.
+        {{CompanyType::LimitedCharity, kRise.start, kRise.end},
+         596'714,
+         "184/365 x #200000 = #100822 \n90/365 x #1000000 = #246576 \n91/365 x #1000000 = #249316 \n"
+         "CTAP AIA Limit: #596714"},
         {kTwoChanges, 67'741,
          "31/365 x #100000 = #8494 \n275/365 x #25000 = #18836 \n59/365 x #250000 = #40411 \n"
          "CTAP AIA Limit: #67741"},
@@ -69,6 +74,18 @@ TEST(AIALimitTest, ApportionsTheYearlyLimitsAndShowsItsWorkings) {
     }
     const Period& fall = kFallOnTheLastDay;
     EXPECT_EQ(Calculator()->GetAIALimit(fall.companyType, fall.start, fall.end, fall.end), 548);
+}
+
+class AIAOverrideTest : public TaxationTest {};
+
+// No limit is below nothing: an override of -5,000 is refused, and the period keeps the law's 596,714.
+TEST_F(AIAOverrideTest, CanOnlyLowerTheLimitAndNeverBelowNothing) {
+    const auto calculator = Calculator();
+    EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, true, 0), 0);
+    EXPECT_THAT(TakeReports(), testing::IsEmpty());
+    EXPECT_EQ(calculator->GetAIALimit(1, kRise.start, kRise.end, true, -5'000), 596'714);
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(
+                                   testing::Field(&ErrorReport::message, testing::HasSubstr("\xA3-5000 is not used"))));
 }
 
 TEST(AIALimitTest, AnOverrideCanOnlyLowerTheLimit) {
@@ -130,10 +147,40 @@ TEST(AIALimitTest, APurchaseHasTheLimitOfItsLimitPeriod) {
          Date(1, 1, 2013),
          50'000 + 12'500 + 6'302 + 685 - 33},
         {"a day longer: 277/366 of 25,000", {1, Date(1, 10, 2011), Date(2, 1, 2013)}, Date(1, 6, 2012), 18'921 - 22},
+        // Across the rises of 1 January 2013 and 6 April 2014, what is bought before the second has the limit of
+        // the whole period as if it had not been made (FA 2014 Sch 2), FA 2013's: 86/365 of 25,000 + 461/365 of
+        // 250,000 = 5,891 + 315,754, or unrounded 321,643.84.
+        {"between a sole trader's two rises",
+         {CompanyType::SoleTrade, Date(7, 10, 2012), Date(6, 4, 2014)},
+         Date(1, 6, 2013),
+         5'891 + 315'754 - 22},
         {"before a rise on the last day", kRiseOnTheLastDay, Date(31, 12, 2018), 200'000 - 11},
         {"on a rise on the last day", kRiseOnTheLastDay, kRiseOnTheLastDay.end, 202'193 - 22},
         {"before a fall on the last day", kFallOnTheLastDay, Date(31, 12, 2015), 499'179 - 11},
         {"on a fall on the last day: 1/365 of 200,000", kFallOnTheLastDay, kFallOnTheLastDay.end, 548 - 22},
+        // What is bought before the rise of April 2014 gets no more than the period would have had without it
+        // (FA 2014 Sch 2): FA 2013's 250,000 to 31 December 2014 and 25,000 after, each line rounded up.
+        // 59/365 and 275/365 of 250,000 + 31/365 of 25,000 = 40,411 + 188,357 + 2,124; by the law unrounded,
+        // 250,000 x 334/365 + 25,000 x 31/365 = 230,890.41.
+        {"before the rise of 2014 in a year to 31 January 2015",
+         {LimitedCompany, Date(1, 2, 2014), Date(31, 1, 2015)},
+         Date(31, 3, 2014),
+         40'411 + 188'357 + 2'124 - 11},
+        // 5/365 and 270/365 of 250,000 + 90/365 of 25,000 = 3,425 + 184,932 + 6,165
+        {"before a partnership's rise of 2014 in a year to 31 March 2015",
+         {Partnership, Date(1, 4, 2014), Date(31, 3, 2015)},
+         Date(5, 4, 2014),
+         3'425 + 184'932 + 6'165 - 11},
+        // 1/365 and 270/365 of 250,000 + 94/365 of 25,000 = 685 + 184,932 + 6,439
+        {"before a sole trader's rise of 2014 in a year to 4 April 2015",
+         {CompanyType::SoleTrade, Date(5, 4, 2014), Date(4, 4, 2015)},
+         Date(5, 4, 2014),
+         685 + 184'932 + 6'439 - 11},
+        // A year that ends by 31 December 2014 is at 250,000 throughout.
+        {"before the rise of 2014 in a year to 31 December 2014",
+         {LimitedCompany, Date(1, 1, 2014), Date(31, 12, 2014)},
+         Date(31, 3, 2014),
+         250'000 - 11},
         {"after the period", kRise, kRise.end + 1, 0},
         {"before a long period", {1, Date(1, 1, 2020), Date(30, 6, 2021)}, Date(31, 12, 2019), 0},
     };
@@ -196,16 +243,18 @@ TEST(AIAAllocationTest, SharesTheLimitBetweenPoolsAndLimitPeriods) {
         {"two changes, bought before both", kTwoChanges, {}, {0, 0, 0, 100'000}, {0, 0, 0, 31'371}, 0, 68'629},
         // Across the rises of January 2013 and April 2014, only what is bought before the first is held to
         // 25,000 a year: 31/365 + 516/365 of 25,000, 2,124 + 35,343 = 37,467. What is bought between them shares
-        // with it the limit as if the second rise had not been made, 516/365 of 250,000 = 353,425, and the
-        // whole period has 2,124 + 65,069 + 163,699 + 86,302 + 76,713 = 393,907.
-        {"two rises, bought between them", kTwoRises, {}, {0, 0, 0, 0, 1'000'000}, {0, 0, 0, 0, 353'425}, 0, 646'575},
+        // with it the limit of the whole period as if the second rise had not been made, which counts the month
+        // before the first rise at 25,000 (FA 2014 Sch 2): 31/365 of 25,000 + 516/365 of 250,000 = 2,124 +
+        // 353,425 = 355,549, not the 353,425 of the days from the first rise alone. The whole period has 2,124 +
+        // 65,069 + 163,699 + 86,302 + 76,713 = 393,907.
+        {"two rises, bought between them", kTwoRises, {}, {0, 0, 0, 0, 1'000'000}, {0, 0, 0, 0, 355'549}, 0, 644'451},
         {"two rises, bought before and between",
          kTwoRises,
          {},
          {0, 0, 0, 100'000, 340'000},
-         {0, 0, 0, 13'425, 340'000},
+         {0, 0, 0, 15'549, 340'000},
          0,
-         86'575},
+         84'451},
         {"two rises, bought in each",
          kTwoRises,
          {},

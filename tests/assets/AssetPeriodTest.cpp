@@ -30,6 +30,24 @@ protected:
         Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
         return AssetPeriods()->GetAssetPeriod(kPlant, 1);
     }
+
+    /// Plant of cost 10,000 sold on 1 May 2023, with the record of the period as `fill` makes it.
+    counted_ptr<CAssetPeriod> SoldOn1May2023(
+        qdt_DATE_VALUE bought, const std::function<void(PeriodRecord&)>& fill,
+        const std::function<void(CAsset&)>& change = [](CAsset&) {}) {
+        Sql("DELETE FROM FixedAsset_asset");
+        StoreAsset(kPlant, 1, bought, [&](CAsset& asset) {
+            asset.SetPrice(10'000);
+            asset.SetDisposal_date(Date(1, 5, 2023));
+            change(asset);
+        });
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            fill(record);
+            record.SetDisp_flag('Y');
+        });
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        return AssetPeriods()->GetAssetPeriod(kPlant, 1);
+    }
 };
 
 TEST_F(AssetPeriodTest, ReadsEveryColumnOfTheProperRecords) {
@@ -81,7 +99,9 @@ TEST_F(AssetPeriodTest, EachKindOfAssetBalancesInItsOwnBoxes) {
     } cases[] = {
         {"ordinary, at a profit", 0, 1'500, {0, 480, 0, 0, 0, 0}},
         {"ordinary, at a loss", 0, 900, {120, 0, 0, 0, 0, 0}},
-        {"50% from an earlier period", AssetOption::FYA50, 900, {120, 0, 0, 0, 0, 0}},
+        // After the 50% allowance, half of the 900 is charged on its own (FA 2021 s13), and the pool's 1,020
+        // less the other half gives an allowance of 570, not a balance of 120.
+        {"50% from an earlier period", AssetOption::FYA50, 900, {570, 450, 0, 0, 0, 0}},
         {"super-deduction, for more than its value", AssetOption::SuperDeduction, 1'810, {0, 0, 0, 2'080, 0, 0}},
         {"super-deduction, for less than its value", AssetOption::SuperDeduction, 181, {0, 0, 0, 208, 0, 0}},
         {"full expensing, at a profit", AssetOption::FullExpensingFYA100, 1'500, {0, 0, 0, 0, 0, 480}},
@@ -219,6 +239,78 @@ TEST_F(AssetPeriodTest, AFullExpensingDisposalCountsForNoMoreThanItsCost) {
     }
 }
 
+TEST_F(AssetPeriodTest, ADisposalValueCountsForNoMoreThanTheCost) {
+    // Plant of cost 10,000 sold on 1 May 2023 for 12,000. The disposal value is at most the qualifying
+    // expenditure (CAA 2001 s62), whatever the allowance: 10,000 less what is left to set against it.
+    const struct {
+        const char* name;
+        qdt_DATE_VALUE bought;
+        double broughtForward, writtenDown, added, charge;
+    } cases[] = {
+        // 10,000 - (10,000 - 10,000 of AIA)
+        {"AIA on all of it in the CTAP of the sale", Date(1, 2, 2023), 0, 0, 10'000, 10'000},
+        // 10,000 - (8,200 - 1,476) = 10,000 - 6,724
+        {"written down since 2021", Date(1, 6, 2021), 8'200, 1'476, 0, 3'276},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = SoldOn1May2023(c.bought, [&](PeriodRecord& record) {
+            record.SetWdv_bf(c.broughtForward);
+            record.SetWda(c.writtenDown);
+            record.SetWda_ctap1(c.writtenDown);
+            record.SetAdd_value(c.added);
+            record.SetAdd_ctap2(c.added);
+            record.SetAia(c.added);
+            record.SetAia_ctap2(c.added);
+            record.SetDisp(12'000);
+        });
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.charge);
+        EXPECT_EQ(record->GetOtherCharges(CTAP_SECOND), c.charge);
+        EXPECT_EQ(record->CalculateBalancingCharge(start, end), c.charge);
+    }
+}
+
+TEST_F(AssetPeriodTest, AFirstYearAllowanceIsKeptByAnAssetSoldInTheCTAPOfPurchase) {
+    // Bought on 1 March 2023 for 10,000 and claimed in full in the CTAP of purchase, 1 January to 30 June 2023,
+    // then sold on 1 May 2023. The allowance is given for the period in which the expenditure is incurred (CAA
+    // 2001 s45S, s52), and the disposal value, up to the cost (s62), is charged beside it (s59A).
+    const struct {
+        const char* name;
+        char pooled;
+        double proceeds, charge;
+    } cases[] = {
+        {"sold for 4,000", 'N', 4'000, 4'000},
+        {"sold for 12,000", 'N', 12'000, 10'000},
+        {"pooled with an asset still held, sold for 4,000", 'Y', 4'000, 4'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoldOn1May2023(
+            Date(1, 3, 2023),
+            [&](PeriodRecord& record) {
+                record.SetAdd_value(10'000);
+                record.SetAdd_ctap2(10'000);
+                record.SetWda(10'000);
+                record.SetWda_ctap2(10'000);
+                record.SetDisp(c.proceeds);
+            },
+            [&](CAsset& asset) {
+                asset.SetAdditionalFlags(AssetOption::FullExpensingFYA100);
+                asset.SetPooled_flag(c.pooled);
+                asset.SetPool_type(AssetPool::General);
+            });
+        StoreAsset(kPlant, 2, Date(1, 6, 2021), [&](CAsset& asset) {
+            asset.SetPooled_flag(c.pooled);
+            asset.SetPool_type(AssetPool::General);
+        });
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        const auto record = AssetPeriods()->GetAssetPeriod(kPlant, 1);
+        EXPECT_EQ(record->GetFullExpensingFYA100Allow(CTAP_SECOND), 10'000);
+        EXPECT_EQ(record->GetFullExpensingFYA100Charges(CTAP_SECOND), c.charge);
+        EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.charge);
+    }
+}
+
 TEST_F(AssetPeriodTest, ExpenditureMetByTheAIAAddsNothingToSetAgainstTheProceeds) {
     // Bought for 10,000 and sold on 1 May 2023 for 4,000. What the AIA met adds nothing to the pool (CAA 2001
     // s58(4A)), so the proceeds less what is left of the cost give the balance of the CTAP of the sale (s55).
@@ -235,22 +327,13 @@ TEST_F(AssetPeriodTest, ExpenditureMetByTheAIAAddsNothingToSetAgainstTheProceeds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Sql("DELETE FROM FixedAsset_asset");
-        StoreAsset(kPlant, 1, c.bought, [&](CAsset& asset) {
-            asset.SetPrice(10'000);
-            asset.SetDisposal_date(Date(1, 5, 2023));
-        });
-        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+        const auto record = SoldOn1May2023(c.bought, [&](PeriodRecord& record) {
             record.SetAdd_value(10'000);
             (c.ctap == 1 ? record.SetAdd_ctap1(10'000) : record.SetAdd_ctap2(10'000));
             record.SetAia(c.aia);
             (c.ctap == 1 ? record.SetAia_ctap1(c.aia) : record.SetAia_ctap2(c.aia));
-            record.SetDisp_flag('Y');
             record.SetDisp(4'000);
         });
-        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
-
-        const auto record = AssetPeriods()->GetAssetPeriod(kPlant, 1);
         EXPECT_EQ(record->GetChargeOrAllowance(CTAP_SECOND), c.balance);
         EXPECT_EQ(record->GetOtherCharges(CTAP_SECOND), std::max(c.balance, 0.0));
         EXPECT_EQ(record->GetOtherAllow(CTAP_SECOND), std::max(-c.balance, 0.0));
@@ -295,6 +378,135 @@ TEST_F(AssetPeriodTest, APooledAssetHasNoBalancingAllowanceWhileItsPoolGoesOn) {
         Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
         EXPECT_EQ(AssetPeriods()->GetAssetPeriod(kPlant, 1)->GetOtherAllow(CTAP_SECOND), c.allowance);
     }
+}
+
+TEST_F(AssetPeriodTest, ASaleOutOfAPoolThatGoesOnIsChargedOnlyWhereItPassesThePool) {
+    // Two assets of the main pool, the second still held; the first, of cost 6,000, is sold on 1 May 2023 for
+    // 5,000. The pool goes on with what is left of the disposal values set against it (CAA 2001 s55), and
+    // there is a charge only where they pass what it holds.
+    const struct {
+        const char* name;
+        double secondBroughtForward, secondWrittenDown, charge;
+    } cases[] = {
+        // 820 + 8,200 = 9,020 at the start of the second CTAP, which goes on at 9,020 - 5,000 = 4,020.
+        {"the pool goes on at 4,020", 10'000, 1'800, 0},
+        // 820 + 820 = 1,640: 5,000 - 1,640
+        {"the sale passes the pool", 1'000, 180, 3'360},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        for (const long assetNo : {1, 2}) {
+            StoreAsset(kPlant, assetNo, Date(1, 6, 2021), [&](CAsset& asset) {
+                asset.SetPooled_flag('Y');
+                asset.SetPool_type(AssetPool::General);
+                asset.SetPrice(6'000);
+                if (assetNo == 1) asset.SetDisposal_date(Date(1, 5, 2023));
+            });
+            StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+                record.SetWdv_bf(assetNo == 1 ? 1'000 : c.secondBroughtForward);
+                record.SetWda_ctap1(assetNo == 1 ? 180 : c.secondWrittenDown);
+                record.SetDisp_flag(assetNo == 1 ? 'Y' : '\0');
+                record.SetDisp(assetNo == 1 ? 5'000 : 0);
+            });
+        }
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        const auto sold = AssetPeriods()->GetAssetPeriod(kPlant, 1);
+        EXPECT_EQ(sold->GetOtherCharges(CTAP_SECOND), c.charge);
+        EXPECT_EQ(sold->GetChargeOrAllowance(CTAP_SECOND), c.charge);
+        EXPECT_EQ(sold->GetOtherAllow(CTAP_SECOND), 0);
+    }
+}
+
+TEST_F(AssetPeriodTest, AfterA50PercentAllowanceItsShareOfADisposalIsChargedOnItsOwn) {
+    // Cost 10,000, sold on 1 March 2024 in the period to 30 June 2024. After the SR allowance (FA 2021 s13) or the
+    // 50% allowance of full expensing (CAA 2001 s59B), the disposal value times the allowance's share of the
+    // cost, half of it where the whole cost had it, is charged on its own; the rest comes off the pool, which
+    // has an allowance for what that leaves where it ends, and none while another of its assets is held.
+    const long laterPeriod = AddAccountPeriod(client, Day(30, 6, 2024));
+    const struct {
+        const char* name;
+        int option;
+        qdt_DATE_VALUE bought;
+        double claimed, broughtForward, proceeds;
+        bool poolGoesOn;
+        double charge, allowance;
+    } cases[] = {
+        // 4,000 / 2 = 2,000, and 4,850 - 2,000 = 2,850
+        {"SR allowance, sold for 4,000", AssetOption::FYA50, Date(1, 6, 2022), 5'000, 4'850, 4'000, false, 2'000,
+         2'850},
+        // 8,000 / 2 = 4,000, and 4,850 - 4,000 = 850
+        {"SR allowance, sold for 8,000", AssetOption::FYA50, Date(1, 6, 2022), 5'000, 4'850, 8'000, false, 4'000, 850},
+        {"SR allowance, the pool goes on", AssetOption::FYA50, Date(1, 6, 2022), 5'000, 4'850, 4'000, true, 2'000, 0},
+        // 4,000 x 2,500 / 10,000 = 1,000, and 7,500 - 3,000 = 4,500
+        {"SR allowance on half the cost", AssetOption::FYA50, Date(1, 6, 2022), 2'500, 7'500, 4'000, false, 1'000,
+         4'500},
+        // 4,000 / 2 = 2,000, and 5,000 - 2,000 = 3,000
+        {"50% full expensing", AssetOption::FullExpensingFYA50, Date(1, 3, 2023), 5'000, 5'000, 4'000, false, 2'000,
+         3'000},
+        {"50% full expensing, the pool goes on", AssetOption::FullExpensingFYA50, Date(1, 3, 2023), 5'000, 5'000, 4'000,
+         true, 2'000, 0},
+        // Up to the cost: 10,000 / 2 = 5,000, and 5,000 - 5,000 = 0
+        {"50% full expensing, sold above cost", AssetOption::FullExpensingFYA50, Date(1, 3, 2023), 5'000, 5'000, 12'000,
+         false, 5'000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        const char pool = c.option == AssetOption::FYA50 ? AssetPool::SpecialRate : AssetPool::General;
+        for (const long assetNo : {1, 2}) {
+            if (assetNo == 2 && !c.poolGoesOn) continue;
+            StoreAsset(kPlant, assetNo, c.bought, [&](CAsset& asset) {
+                asset.SetAdditionalFlags(assetNo == 1 ? c.option : 0);
+                asset.SetPooled_flag('Y');
+                asset.SetPool_type(pool);
+                asset.SetPrice(10'000);
+                if (assetNo == 1) asset.SetDisposal_date(Date(1, 3, 2024));
+            });
+        }
+        StoreAssetPeriod(period, kPlant, 1, [&](PeriodRecord& record) {
+            record.SetAdd_value(10'000);
+            (c.bought < Date(1, 1, 2023) ? record.SetWda_ctap1(c.claimed) : record.SetWda_ctap2(c.claimed));
+            (c.bought < Date(1, 1, 2023) ? record.SetAdd_ctap1(10'000) : record.SetAdd_ctap2(10'000));
+        });
+        for (const long assetNo : {1, 2}) {
+            StoreAssetPeriod(laterPeriod, kPlant, assetNo, [&](PeriodRecord& record) {
+                record.SetWdv_bf(assetNo == 1 ? c.broughtForward : 10'000);
+                record.SetDisp_flag(assetNo == 1 ? 'Y' : '\0');
+                record.SetDisp(assetNo == 1 ? c.proceeds : 0);
+            });
+        }
+        for (const long p : {period, laterPeriod}) Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, p);
+
+        const auto record = Broker::GetAssetPeriodCollection(client, kChart, laterPeriod)->GetAssetPeriod(kPlant, 1);
+        EXPECT_EQ(record->GetOtherCharges(CTAP_FIRST), c.charge);
+        EXPECT_EQ(record->GetOtherAllow(CTAP_FIRST), c.allowance);
+    }
+}
+
+TEST_F(AssetPeriodTest, A50PercentAssetSoldInTheCTAPOfPurchaseIsChargedHalfItsValue) {
+    // Bought on 1 March 2023 for 10,000 with 5,000 of 50% full expensing, and sold on 1 May 2023 for 4,000,
+    // while another asset of the pool is held: the allowance stays, half of the value is charged on its own, and
+    // the other half comes off the pool's 5,000 + 10,000.
+    Sql("DELETE FROM FixedAsset_asset");
+    for (const long assetNo : {1, 2}) {
+        StoreAsset(kPlant, assetNo, Date(1, 3, 2023), [&](CAsset& asset) {
+            asset.SetAdditionalFlags(assetNo == 1 ? AssetOption::FullExpensingFYA50 : 0);
+            asset.SetPooled_flag('Y');
+            asset.SetPool_type(AssetPool::General);
+            asset.SetPrice(10'000);
+            if (assetNo == 1) asset.SetDisposal_date(Date(1, 5, 2023));
+        });
+        StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+            record.SetAdd_value(10'000);
+            record.SetAdd_ctap2(10'000);
+            record.SetWda_ctap2(assetNo == 1 ? 5'000 : 0);
+            record.SetDisp_flag(assetNo == 1 ? 'Y' : '\0');
+            record.SetDisp(assetNo == 1 ? 4'000 : 0);
+        });
+    }
+    Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+    EXPECT_EQ(AssetPeriods()->GetAssetPeriod(kPlant, 1)->GetChargeOrAllowance(CTAP_SECOND), 2'000);
 }
 
 TEST_F(AssetPeriodTest, TheRateOfWritingDown) {

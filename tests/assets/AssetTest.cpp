@@ -1,3 +1,4 @@
+#include <taxation/assets/AIALimitCalculation.h>
 #include <taxation/assets/CO2Limits.h>
 #include <taxation/legislation/BusinessTaxLegislation.h>
 
@@ -101,6 +102,8 @@ TEST_F(AssetTest, CarsByTheirCO2) {
         bool at10, forced10, at20, overLower, outsideGeneralPool;
     } cases[] = {
         {"before any rule", Date(31, 3, 2009), 200, false, false, false, false, false},
+        // A company's car rules began on 1 April 2009, within the 160 g/km of the main rate.
+        {"under the rules of 1 April 2009", Date(2, 4, 2009), 150, false, false, true, false, false},
         {"at the lower limit", Date(31, 3, 2013), 110, false, false, true, false, false},
         // Only emissions above the upper limit take a car out of the main rate.
         {"at the upper limit", Date(31, 3, 2013), 160, false, false, true, false, false},
@@ -278,6 +281,56 @@ TEST_F(AssetTest, ARateIsNeededOnEveryDayThatTheClientsTaxGivesOne) {
         asset->SetDo_Not_Apply_AIA('Y');
         EXPECT_EQ(law->GetFYARate(asset, years, false, c.companyType, BUSINESS_SIZE_SMALL), c.rate);
         EXPECT_EQ(asset->RequiresFYARateCalculation(), c.rate > 0);
+    }
+}
+
+TEST_F(AssetTest, TheChargeablePeriodInWhichTheTradeEndsHasNoFirstYearAllowanceAndNoAIA) {
+    // The trade ceased on 30 June 2023, at the end of the period from 1 January 2022. No first-year allowance
+    // and no AIA is given for the chargeable period in which it ended (CAA 2001 s46(2) and s38B, general
+    // exclusion 1): a company's CTAP from 1 January 2023, and a sole trader's whole period of account.
+    const struct {
+        const char* name;
+        short companyType;
+        long group;
+        int options;
+        qdt_DATE_VALUE bought;
+        double rate;
+    } cases[] = {
+        {"full expensing in the last CTAP", CompanyType::LimitedCompany, kPlant, AssetOption::FullExpensingFYA100,
+         Date(1, 5, 2023), 0},
+        {"a car of no emissions", CompanyType::LimitedCompany, kCars, AssetOption::ZeroEmissionsCar, Date(1, 5, 2023),
+         0},
+        {"a charge point", CompanyType::LimitedCompany, kPlant, AssetOption::ElectricChargePoint, Date(1, 5, 2023), 0},
+        {"full expensing in the CTAP before", CompanyType::LimitedCompany, kPlant, AssetOption::FullExpensingFYA100,
+         Date(1, 5, 2022), 100},
+        {"a sole trader's charge point in the period's first year", CompanyType::SoleTrade, kPlant,
+         AssetOption::ElectricChargePoint, Date(1, 5, 2022), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KOMA_INT_REF ceasing = AddBusiness({.name = "Ceased Ltd",
+                                                  .companyType = c.companyType,
+                                                  .chart = kChart,
+                                                  .incorporated = Day(1, 1, 2021),
+                                                  .tradeEnded = Day(30, 6, 2023)});
+        AddAccountPeriod(ceasing, Day(31, 12, 2021));
+        const long last = AddAccountPeriod(ceasing, Day(30, 6, 2023));
+        const auto asset = CAsset::Create(c.companyType, ceasing);
+        asset->SetGroup(c.group);
+        asset->SetPurchase_date(c.bought);
+        asset->SetAdditionalFlags(c.options);
+        const auto period = Broker::GetAccountPeriods(ceasing)->GetAccountPeriod(last);
+        EXPECT_EQ(
+            Broker::GetBusinessTaxLegislation()->GetFYARate(asset, period, false, c.companyType, BUSINESS_SIZE_SMALL),
+            c.rate);
+
+        const bool lastCTAP = c.bought >= Date(1, 1, 2023);
+        const auto details = Broker::GetAIALimitCalculation()->GetAIADetails(
+            ceasing, kChart, last, Broker::GetAssetCollection(ceasing, Day(1, 1, 2022), Day(30, 6, 2023), false),
+            c.companyType, lastCTAP ? Date(1, 1, 2023) : Date(1, 1, 2022),
+            lastCTAP ? Date(30, 6, 2023) : Date(31, 12, 2022), c.bought, 1'000'000, 0, 0, 0,
+            lastCTAP ? CTAP_SECOND : CTAP_FIRST, 0);
+        EXPECT_EQ(details->GetAIALimit(), c.rate > 0 ? 1'000'000 : 0);
     }
 }
 

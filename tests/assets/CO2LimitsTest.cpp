@@ -5,11 +5,13 @@
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
+// The limits change on 1 April for every business within corporation tax, charitable and other companies
+// among them, and on 6 April only for partnerships, LLPs and sole traders.
 TEST(CO2LimitsTest, TheLimitsChangeWithTheYearOfTheBusiness) {
     std::pair before(0, 0);
     for (const auto& [year, upper, lower] :
          {std::tuple(2009, 160, 110), {2013, 130, 95}, {2015, 130, 75}, {2018, 110, 50}, {2021, 50, 0}}) {
-        for (const auto& [companyType, day] : {std::pair(1, 1), {2, 6}, {4, 6}}) {
+        for (const auto& [companyType, day] : {std::pair(1, 1), {2, 6}, {4, 1}, {7, 6}, {8, 1}, {9, 1}}) {
             const auto limitsOn = [type = companyType](qdt_DATE_VALUE date) {
                 const auto limits = Broker::GetCO2Limits(type, date);
                 return std::pair(limits->GetUpperLimit(), limits->GetLowerLimit());
@@ -18,6 +20,28 @@ TEST(CO2LimitsTest, TheLimitsChangeWithTheYearOfTheBusiness) {
             EXPECT_EQ(limitsOn(Date(day, 4, year)), std::pair(upper, lower)) << year;
         }
         before = {upper, lower};
+    }
+}
+
+TEST(CO2LimitsTest, ACharitableCompanyTakesTheDatesOfCorporationTax) {
+    const struct {
+        const char* name;
+        qdt_DATE_VALUE bought;
+        int co2;
+        AssetTypeFlag pool;
+    } cases[] = {
+        {"80 g/km on 2 April 2021, above the 50 g/km of 1 April 2021", Date(2, 4, 2021), 80,
+         ASSET_TYPE_SPECIAL_RATE_POOL},
+        {"40 g/km on 2 April 2021: from 1 April 2021 only no emissions has 100%", Date(2, 4, 2021), 40,
+         ASSET_TYPE_GENERAL_POOL},
+        {"100 g/km on 1 April 2009, within the 110 g/km of 100%", Date(1, 4, 2009), 100, ASSET_TYPE_FYA100},
+    };
+    for (const auto& c : cases) {
+        for (const int companyType :
+             {CompanyType::Other, CompanyType::LimitedCharity, CompanyType::UnincorporatedCharity}) {
+            EXPECT_EQ(Broker::GetCO2Limits(companyType, c.bought)->GetAssetTypeFlag(c.co2), c.pool)
+                << c.name << ", company type " << companyType;
+        }
     }
 }
 
@@ -49,9 +73,10 @@ TEST(CO2LimitsTest, Messages) {
               opening +
                   "06/04/2015 with emissions above\n"
                   " 130g/km must be allocated to the special rate pool unless private usage applies.");
+    // A business of type 4 is within corporation tax, and takes its dates.
     EXPECT_EQ(message(4, 2014, ASSET_TYPE_GENERAL_POOL),
               opening +
-                  "06/04/2013 but before 06/04/2015 with emissions\n"
+                  "01/04/2013 but before 01/04/2015 with emissions\n"
                   "up to 130g/km or less but more than 95g/km must be allocated to the general pool.");
     EXPECT_EQ(message(1, 2022, ASSET_TYPE_GENERAL_POOL),
               opening +

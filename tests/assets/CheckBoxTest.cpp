@@ -35,9 +35,13 @@ TEST_F(CheckBoxTest, StartsByTheKindOfBusiness) {
     EXPECT_EQ(StateOf(boxes->GetCBSuperDeduction()), "V--");
     EXPECT_EQ(StateOf(boxes->GetCBFullExpFYA100()), "---");
     boxes->InitCACheckBoxesState(3, true);
-    boxes->InitCACheckBoxesState(5, true);
     EXPECT_EQ(StateOf(boxes->GetCBEnterpriseZones()), "---");
     EXPECT_EQ(Broker::GetCapitalAllowancesAssetProperties()->GetCA2009StartDate(), Date(6, 4, 2009));
+    // A business of any type but a partnership, an LLP or a sole trade is within corporation tax, and takes
+    // its dates, although its boxes stay as they were.
+    boxes->InitCACheckBoxesState(5, true);
+    EXPECT_EQ(StateOf(boxes->GetCBEnterpriseZones()), "---");
+    EXPECT_EQ(Broker::GetCapitalAllowancesAssetProperties()->GetCA2009StartDate(), Date(1, 4, 2009));
 }
 
 TEST_F(CheckBoxTest, EachBoxIsOfferedBetweenItsDates) {

@@ -145,7 +145,10 @@ TEST(Cars, TheRulesOf2009ReplaceThePoolType) {
     EXPECT_TRUE(law.IsCar(Partnership, Date(6, 4, 2009), AssetPool::General, 136, 0));
 
     EXPECT_EQ(law.GetCO2MotorPoolsLegislationBegins(LimitedCompany), Date(1, 4, 2009));
-    EXPECT_EQ(law.GetCO2MotorPoolsLegislationBegins(CompanyType::LimitedCharity), Date(6, 4, 2009));
+    // A charitable company is within corporation tax, and takes its dates.
+    EXPECT_EQ(law.GetCO2MotorPoolsLegislationBegins(CompanyType::LimitedCharity), Date(1, 4, 2009));
+    EXPECT_EQ(law.GetMotorCarLegislationType(CompanyType::LimitedCharity, Day(1, 4, 2009), true, 0), 2);
+    EXPECT_EQ(law.GetCO2MotorPoolsLegislationBegins(CompanyType::LimitedLiabilityPartnership), Date(6, 4, 2009));
 }
 
 TEST(Cars, TheExpensiveCarCapRoseOn11March1992) {
@@ -161,7 +164,9 @@ TEST(AnnualInvestmentAllowance, OnlyPartnershipsAndSoleTradersFollowTheTaxYear) 
         const int day = taxYear ? 6 : 1;
         EXPECT_EQ(law.GetAIAAdditions40PercentLegislationStartDate(type), Date(day, 4, 2009));
         EXPECT_EQ(law.GetAIAAdditions40PercentLegislationEndDate(type), Date(day, 4, 2010) - 1);
-        EXPECT_EQ(law.GetAIARateChangeType(type, true), type == 1 ? 11 : taxYear ? 5 : 4);
+        // Every business within corporation tax takes the companies' limits, and so the companies' limits
+        // without the rise of 2019 where that is asked for.
+        EXPECT_EQ(law.GetAIARateChangeType(type, true), taxYear ? 5 : 11);
         EXPECT_FALSE(law.GetAIARelevantForPeriod(type, Day(1, 1, 2008), Day(day, 4, 2008) - 1));
         EXPECT_TRUE(law.GetAIARelevantForPeriod(type, Day(1, 1, 2008), Day(day, 4, 2008)));
     }

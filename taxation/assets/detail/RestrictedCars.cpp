@@ -9,8 +9,7 @@ namespace Dovu::BusinessRules::Taxation {
 
 bool RestrictedCars::Contains(const CAsset& asset) {
     if (!asset.IsExpensiveCar()) return false;
-    if (m_date < LawDate(IsCompanyOrOther(asset.GetCompanyType()) ? CA2014LTDSTARTDATE : CA2014TRADESSTARTDATE))
-        return false;
+    if (m_date < LawDate(asset.GetCompanyType(), CA2014LTDSTARTDATE, CA2014TRADESSTARTDATE)) return false;
     if (!m_atTheCap) m_atTheCap = AssetsAtTheCap();
     return m_atTheCap->contains(KeyOf(asset));
 }
