@@ -175,6 +175,32 @@ TEST_F(PostingsTest, AcrossASplitS455IsChargedOnlyOnWhatIsOwedAtTheEnd) {
          2'000,
          0,
          650},
+        // A repayment repays the earliest loans first: the 5,000 of 1 June repays the 3,000 of 1 March and 2,000 of
+        // the 4,000 of 1 May, so 2,000 lent after the change is owed. 2,000 x 33.75%, not 2,000 x 32.5% = 650.
+        {"lent before and after 6 April 2022, part repaid after",
+         2022,
+         {{Day(1, 3, 2022), 3'000}, {Day(1, 5, 2022), 4'000}, {Day(1, 6, 2022), -5'000}},
+         0,
+         2'000,
+         675},
+        // The account is clear on 1 May, so the 6,000 of 1 June is a new loan: 6,000 x 32.5%, not 6,000 x 25%.
+        {"lent before 6 April 2016, repaid after and lent again",
+         2016,
+         {{Day(1, 3, 2016), 10'000}, {Day(1, 5, 2016), -10'000}, {Day(1, 6, 2016), 6'000}},
+         0,
+         6'000,
+         1'950},
+        // Brought forward -1,000: the 4,000 of 1 March lends 3,000, which the 3,000 of 1 June repays, and the 3,000
+        // of 1 May is owed. 3,000 x 33.75%, not 3,000 x 32.5% = 975.
+        {"a credit brought forward, loans either side of 6 April 2022 and a repayment after",
+         2022,
+         {{Day(1, 1, 2022), -1'000, false, kBroughtForward},
+          {Day(1, 3, 2022), 4'000},
+          {Day(1, 5, 2022), 3'000},
+          {Day(1, 6, 2022), -3'000}},
+         0,
+         3'000,
+         1'012.50},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -237,6 +237,64 @@ namespace Dovu.Tests
             Assert.IsTrue(line.RepaymentAfter9Months != new CCorpLoanRepayment(11, 20, Start));
         }
 
+        /// <summary>Lines of these amounts on the second page, saved as one host would.</summary>
+        private static void Lend(params double[] amounts)
+        {
+            CCorpLoanParticipantCollection lines = SecondPage().OtherParticipants;
+            foreach (double amount in amounts) lines.AddNewItem().LoanOutstandingTotal = amount;
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+        }
+
+        private static void LendFiveThousand() => Lend(5000);
+        private static void LendNineThousand() => Lend(9000);
+
+        private static void RemoveTheSecondLine()
+        {
+            SecondPage().OtherParticipants.Remove(2);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+        }
+
+        /// <summary>The lines of the second page and its tax as a host that reads them now finds them.</summary>
+        private static void AssertStored(double[] lent, double taxDue)
+        {
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(lent, from CCorpLoanParticipant line in SecondPage().OtherParticipants
+                                  select line.LoanOutstandingTotal);
+            Assert.AreEqual(taxDue, SecondPage().CorpLoanTotals.TaxDue);
+        }
+
+        // Another host removes the second line that this one read, and a third lends 9,000 on a new line, which
+        // takes its number.
+        [Test]
+        public void ARemovalNeverDeletesTheLineThatTookTheNumberOfTheRemovedOne()
+        {
+            Lend(1000, 2000, 3000);
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            CCorpLoansCollection read = Loans();
+            InAnotherProcess(RemoveTheSecondLine);
+            InAnotherProcess(LendNineThousand);
+
+            read.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).OtherParticipants.Remove(2);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(read));
+            AssertStored(new double[] { 1000, 9000, 3000 }, 6412.5);  // 6,000 and 13,000 lent at 33.75%
+        }
+
+        // This host adds a line of 500 that takes number 3, and removes it unsaved, while another lends 5,000 on line 3.
+        [Test]
+        public void ARemovalOfALineThatWasNeverStoredDeletesNothingStored()
+        {
+            Lend(1000, 2000);
+            CCorpLoanParticipantCollection lines = SecondPage().OtherParticipants;
+            CCorpLoanParticipant added = lines.AddNewItem();
+            added.LoanOutstandingTotal = 500;
+            Assert.AreEqual(3, added.SequenceNumber);
+            InAnotherProcess(LendFiveThousand);
+
+            lines.Remove(3);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            AssertStored(new double[] { 1000, 2000, 5000 }, 4725);  // 6,000 and 8,000 lent at 33.75%
+        }
+
         [Test]
         public void ParticipantsAreAddedOnceWalkedOnceAndRemovedByNumber()
         {

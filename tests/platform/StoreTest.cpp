@@ -159,6 +159,25 @@ TEST_F(StoreTest, ARecordMovedDuringASaveThatIsUndoneIsWrittenAgain) {
     EXPECT_EQ(Rows(), "4|40.0");
 }
 
+// Written blind, as another program that knows nothing of line identities writes them, the lines have none.
+TEST_F(StoreTest, ALineWithoutAnIdentityIsRemovedOnlyWhileItIsAsItWasRead) {
+    ASSERT_TRUE(Write(1, 10) && Write(2, 20) && Write(3, 30));
+    auto changed = At(1), unchanged = At(2), gone = At(3);
+    ASSERT_TRUE(changed.Read() && unchanged.Read() && gone.Read());
+    Sql("UPDATE Sample SET Amount = 11 WHERE Line = 1; DELETE FROM Sample WHERE Line = 3");
+
+    EXPECT_FALSE(changed.DeleteLine("line 1"));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(testing::Field(&ErrorReport::message, "line 1 changed in the store since it was read")));
+    EXPECT_TRUE(unchanged.DeleteLine("line 2"));
+    EXPECT_TRUE(gone.DeleteLine("line 3"));
+    EXPECT_EQ(Rows(), "1|11.0");
+
+    // Nor is anything deleted of a line that this never read.
+    EXPECT_TRUE(At(1).DeleteLine("line 1"));
+    EXPECT_EQ(Rows(), "1|11.0");
+}
+
 TEST_F(StoreTest, AnInsertNeverReplacesAStoredRecordAndFailsItsWholeSave) {
     ASSERT_TRUE(Write(1, 10));
     auto fresh = At(2);
@@ -383,13 +402,14 @@ TEST_F(StoreTest, AnUpdateWritesOnlyWhatChangedSinceTheReadOrTheLastWrite) {
     EXPECT_TRUE(written.Update());
     EXPECT_EQ(stored(), "12.0|theirs|Y");
 
-    // A record that another writer deleted stays deleted unless this one changes it.
+    // A record that another writer deleted stays deleted unless this one changes it, and then holds only what
+    // this one changed, as a record that two writers begin at once: what the other cleared stays clear.
     Sql("DELETE FROM Sample");
     EXPECT_TRUE(read.Update());
     EXPECT_EQ(Rows(), "");
     read.SetAmount(13);
     EXPECT_TRUE(read.Update());
-    EXPECT_EQ(stored(), "13.0|ours|Y");
+    EXPECT_EQ(stored(), "13.0||");
 
     // A record that nobody read is written whole.
     auto blind = At(1);

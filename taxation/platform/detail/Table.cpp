@@ -468,6 +468,14 @@ void Table::Delete(const RecordKey& key, LineIdentity line) {
     remove.Step();
 }
 
+void Table::Identify(const RecordKey& key, LineIdentity line) {
+    Statement identify = m_connection.Run("UPDATE " + Quoted(m_name) + " SET " + NameOf(kLineColumn) + " = ?" +
+                                          WhereKey() + " AND " + NameOf(kLineColumn) + " = 0");
+    identify.BindInteger(line);
+    BindKey(identify, key);
+    identify.Step();
+}
+
 void Table::Find(const Search& search, Records& found) {
     if (CannotMatch(search)) return;
 

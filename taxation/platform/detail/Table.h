@@ -69,6 +69,8 @@ public:
     bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line);
     /// Removes the record of the line `line` stored under the key (whatever line, when it is `kAnyLine`).
     void Delete(const RecordKey& key, LineIdentity line = kAnyLine);
+    /// Gives the record stored under the key without an identity the identity `line`.
+    void Identify(const RecordKey& key, LineIdentity line);
 
     /// Appends the matching records in key order.
     void Find(const Search& search, Records& found);
