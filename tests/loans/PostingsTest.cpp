@@ -310,7 +310,7 @@ TEST_F(PostingsTest, ACreditAtTheEndOfACTAPMeetsTheLoansOfTheNextCTAPOfThePeriod
 TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {
     const Director ames = AddDirector("Ames");
     Post(ames, kJune, 1'001);
-    for (const auto& [rate, pounds] : {std::pair(2.0, 501), {1.25, 801}, {0, 1'001}, {-2, 1'001}}) {
+    for (const auto& [rate, pounds] : {std::pair(2.0, 501), {1.25, 801}, {0, 1'001}}) {
         const auto exchange = Broker::GetExchangeRate(client, period, CTAP_FIRST);
         exchange->SetExchangeRate(rate);
         ASSERT_TRUE(exchange->EnsurePersisted());
@@ -318,6 +318,31 @@ TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {
         EXPECT_EQ(Outstanding(ames), pounds) << rate;
         ASSERT_TRUE(Loans()->EnsurePersisted());
     }
+}
+
+// At the least exchange rate, a millionth, a drawing of 10 billion would be 10^16 pounds, more than a double holds
+// to the penny: the page is not read, and the report names the posting and the rate, not a column of the page.
+TEST_F(PostingsTest, APostingThatTheRateMakesTooLargeIsAFaultOfTheRead) {
+    const Director ames = AddDirector("Ames");
+    Post(ames, kJune, 1e10);
+    const auto exchange = Broker::GetExchangeRate(client, period, CTAP_FIRST);
+    exchange->SetExchangeRate(kLeastExchangeRate);
+    ASSERT_TRUE(exchange->EnsurePersisted());
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+
+    const auto unread = Loans();
+    EXPECT_FALSE(unread->IsPopulated());
+    EXPECT_TRUE(unread->ReadFaulted());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message,
+                                   testing::HasSubstr("10000000000 at the exchange rate 1e-06 is 1e+16 pounds"))));
+    EXPECT_FALSE(unread->EnsurePersisted());
+    TakeReports();
+
+    exchange->SetExchangeRate(1.25);
+    ASSERT_TRUE(exchange->EnsurePersisted());
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+    EXPECT_EQ(Outstanding(ames), 8'000'000'000);
 }
 
 TEST_F(PostingsTest, ThePreviousPeriodMarkHoldsOnlyOnALaterCreditAndSurvivesASave) {
