@@ -3,11 +3,14 @@
 #include <taxation/corptax/ExchangeRate.h>
 #include <taxation/loans/PostingDirectorLoanCollection.h>
 #include <taxation/platform/Amounts.h>
+#include <taxation/platform/NumberText.h>
 #include <taxation/platform/Transaction.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
+#include <string>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -113,7 +116,15 @@ void CPostingDirectorLoanCollection::GetPostingCollectionViewAtRate(std::vector<
                                                                     long end, double conversionRate) const {
     for (const CPostingRecord& posting : m_postings) {
         if (!posting.IsDateInPeriod({start, end})) continue;
-        out.emplace_back(posting).AdjustAmountByExchangeRate(conversionRate);
+        CPostingRecord& converted = out.emplace_back(posting);
+        converted.AdjustAmountByExchangeRate(conversionRate);
+        // No loan is worked from pounds that a double cannot hold to the penny: the fault is of what is stored.
+        if (!(std::abs(converted.get_amount()) < kMoneyBound)) {
+            throw StorageError("LedgerPosting " + std::to_string(posting.get_number()) + " of " +
+                               ExactText(posting.get_amount()) + " at the exchange rate " +
+                               GeneralText(conversionRate, 6) + " is " + GeneralText(converted.get_amount(), 6) +
+                               " pounds, past the largest amount held to the penny, so the loans are not read");
+        }
     }
 }
 
