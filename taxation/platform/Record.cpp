@@ -205,6 +205,12 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
         // writers begin at once, each keeps what the other entered.
         const Detail::ColumnSet changed = Detail::ChangedColumns(*image, Detail::BlankImageOf(Class()));
         table.Write(*this, &changed);
+        // A page's key is its identity, as of one that was read: where another writer removes it, a later save
+        // writes over a blank record again.
+        if (!table.HasHead()) {
+            NoteWritten(place, std::move(image), kUnnumberedLine);
+            return true;
+        }
     } else {
         const Detail::ColumnSet changed = Detail::ChangedColumns(*image, known.image);
         const bool whole = WritingLineWhole();
@@ -237,11 +243,13 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
     return true;
 }
 
+// What this host holds is noted as stored, as of a page that it began: so its later saves, too, write only what it
+// changes, and never what the other cleared.
 void CDOVUBaseDAO::WriteOverBlank(Place& place, const Detail::ColumnSet& changed) {
     const std::unique_ptr<CDOVUBaseDAO> written(Class().make());
     Detail::CopyColumns(*this, *written, changed);
     TableOf(*this).Write(*written);
-    NoteWritten(place, Detail::ImageOf(*written), kUnnumberedLine);
+    NoteWritten(place, Detail::ImageOf(*this), kUnnumberedLine);
 }
 
 // A line that another program stored without an identity, as one of a store written before lines had them, is
