@@ -93,6 +93,10 @@ std::string Named(const std::function<std::string()>& what, const CDOVUBaseDAO& 
 struct LineInWriting {
     bool whole = false;     ///< Every record of the line is written whole.
     bool cameBack = false;  ///< A record of the line was written back after another writer had removed it.
+    bool written = false;   ///< A record of the line was written.
+    /// Names a record of the line, stored without an identity, that this save leaves as it is and that has changed in
+    /// the store since it was read; empty where there is none.
+    std::string changedUnder;
 };
 
 LineInWriting*& LineBeingWritten() {
@@ -258,7 +262,15 @@ void CDOVUBaseDAO::WriteOverBlank(Place& place, const Detail::ColumnSet& changed
 bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std::function<std::string()>& what) {
     Detail::Image image = Detail::ImageOf(*this);
     const Detail::ColumnSet changed = Detail::ChangedColumns(*image, known.image);
-    if (!changed.Any() && !WritingLineWhole()) return true;
+    if (!changed.Any() && !WritingLineWhole()) {
+        // Of a line of several records, one that this save leaves as it is tells as well whether the line is still
+        // the one that was read, should another record of it be written.
+        if (LineBeingWritten() && LineBeingWritten()->changedUnder.empty() &&
+            StateAsRead(place, known) == Unidentified::Changed) {
+            LineBeingWritten()->changedUnder = Named(what, *this, place.key);
+        }
+        return true;
+    }
     Detail::Table& table = TableOf(*this);
     const LineIdentity line = NewLineIdentity();
     if (StoredAsRead(place, known, what)) {
@@ -272,16 +284,21 @@ bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std
     return true;
 }
 
-// False where nothing is stored under the key any more. A record there that is not the line as it was read, because
-// it changed or another writer gave it an identity, is refused.
-bool CDOVUBaseDAO::StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what) {
+// A record under the key that is not the line as it was read, because it changed or another writer gave it an
+// identity, has changed.
+CDOVUBaseDAO::Unidentified CDOVUBaseDAO::StateAsRead(const Place& place, const Known& known) {
     const std::unique_ptr<CDOVUBaseDAO> stored(Class().make());
     const std::optional<LineIdentity> line = TableOf(*this).Read(place.key, *stored);
-    if (!line) return false;
-    if (*line != kUnnumberedLine || *Detail::ImageOf(*stored) != known.image) {
-        RefuseChanged(Named(what, *this, place.key));
-    }
-    return true;
+    if (!line) return Unidentified::Gone;
+    const bool asRead = *line == kUnnumberedLine && *Detail::ImageOf(*stored) == known.image;
+    return asRead ? Unidentified::AsRead : Unidentified::Changed;
+}
+
+// False where nothing is stored under the key any more; a line that changed is refused.
+bool CDOVUBaseDAO::StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what) {
+    const Unidentified state = StateAsRead(place, known);
+    if (state == Unidentified::Changed) RefuseChanged(Named(what, *this, place.key));
+    return state == Unidentified::AsRead;
 }
 
 bool CDOVUBaseDAO::WriteNew(Place& place, const std::function<std::string()>& what) {
@@ -383,6 +400,7 @@ void CDOVUBaseDAO::NoteWhatWasRead() const {
 // save's writes in order then ends with what the record knew before the save. A record that is gone by then
 // needs nothing put back, so the save does not keep it.
 void CDOVUBaseDAO::NoteWritten(Place& place, Detail::Image image, LineIdentity line) {
+    if (LineBeingWritten()) LineBeingWritten()->written = true;
     std::optional<NoteToPutBack> note;
     if (!place.note.empty()) note = Noted(std::move(place.note), {What::Stored, image, line, 0}, true);
     const std::uint64_t save = Detail::Store::Instance().RunningSave();
@@ -410,10 +428,17 @@ bool SaveWholeLine(const std::function<bool()>& writes) {
             Writing& operator=(const Writing&) = delete;
             LineInWriting* outer;
         } writing(line);
-        if (!writes()) return false;
+        // A record of the line that another program changed since it was read, without an identity to tell it by,
+        // may belong to another line that it stored under the number: nothing of the line is written then.
+        const auto pass = [&] {
+            if (!writes()) return false;
+            if (line.written && !line.changedUnder.empty()) RefuseChanged(line.changedUnder);
+            return true;
+        };
+        if (!pass()) return false;
         if (!line.cameBack) return true;
         line.whole = true;
-        return writes();
+        return pass();
     });
 }
 

@@ -188,6 +188,9 @@ private:
     Known KnownAt(const Place& place) const;
     bool WriteChanges(Place& place, const Known& known, const std::function<std::string()>& what);
     bool WriteUnidentified(Place& place, const Known& known, const std::function<std::string()>& what);
+    /// Of a line stored without an identity: what is stored under its key now, against the line as it was read.
+    enum class Unidentified { Gone, AsRead, Changed };
+    Unidentified StateAsRead(const Place& place, const Known& known);
     bool StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what);
     void WriteOverBlank(Place& place, const Platform::Detail::ColumnSet& changed);
     bool WriteNew(Place& place, const std::function<std::string()>& what);
@@ -203,7 +206,9 @@ private:
 /// Runs `writes`, which save the records of one line made of several, such as a property's master, income
 /// and expenses, within the running save. Where a record of it had been removed by another writer since it
 /// was read, `writes` runs again with every record of the line written whole, so that the line comes back
-/// whole or, where another line holds its number, not at all.
+/// whole or, where another line holds its number, not at all. Of a line stored without an identity, where `writes`
+/// writes a record of it, each record that it leaves as it is must still be as it was read, as `UpdateLine` asks of
+/// the records that it writes; otherwise nothing of the line is written.
 DOVU_API bool SaveWholeLine(const std::function<bool()>& writes);
 
 enum QueryOperator : int {

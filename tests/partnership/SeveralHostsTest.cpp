@@ -236,6 +236,41 @@ TEST_F(SeveralHostsTest, ANewPropertyShowsNothingOfAStrayRecordOfItsNumber) {
     EXPECT_EQ(Sql("SELECT count(*) FROM Partnerships_For_LandExpenses"), "0");
 }
 
+/// Another program, which knows nothing of line identities, stores a property of a rent of 700 as property 1 in place
+/// of the one that was there, and its expenses as they were, none.
+const ProcessWork<SeveralHostsTest> kReplacePropertyUnidentified([](SeveralHostsTest& test) {
+    test.Sql("UPDATE Partnerships_For_LandIncome SET For_LandIncome = 700");
+    return true;
+});
+
+// A property of a rent of 400 and no expenses is stored without identities, as before lines had them. Repairs of 30
+// entered on it as it was read never land on the property that another program stored in its place: of a line of
+// several records, each record is as it was read, or nothing is written.
+TEST_F(SeveralHostsTest, APropertyStoredWithoutIdentitiesIsWrittenOnlyWhileEachOfItsRecordsIsAsItWasRead) {
+    StartPartnership();
+    ASSERT_TRUE(AddProperty(client.InternalId(), period, 400, 0));
+    for (const char* table : {"Master", "Address", "Income", "Expenses", "TaxAdj"}) {
+        Sql("UPDATE Partnerships_For_Land" + std::string(table) + " SET LineIdentity = 0");
+    }
+    Restart();
+    const auto properties = Properties(client.InternalId(), period);
+    const auto property = properties->GetForeignIncome(0);
+
+    InAnotherProcess(kReplacePropertyUnidentified);
+    property->SetRepairs(30);
+    EXPECT_FALSE(properties->EnsurePersisted());
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(Field(&ErrorReport::message, HasSubstr("changed in the store since it was read"))));
+    ExpectTheOtherHostsProperty();
+
+    // As it was read, it is written, and takes identities.
+    Restart();
+    const auto again = Properties(client.InternalId(), period)->GetForeignIncome(0);
+    again->SetRepairs(30);
+    EXPECT_TRUE(again->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT For_LandRepairs, LineIdentity != 0 FROM Partnerships_For_LandExpenses"), "30.0|1");
+}
+
 // A removal is a write: one from a list read in another practice would delete the entry of the same number of
 // a client of the new practice.
 TEST_F(SeveralHostsTest, NoEntryReadInOnePracticeIsRemovedFromAnother) {
