@@ -1,7 +1,9 @@
 using System;
 using System.Collections;
 using System.Linq;
+using System.Threading;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
+using Dovu.DataAccess.TaxationData;
 using NUnit.Framework;
 using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
 using CTAP = Dovu.BusinessRules.Taxation.ManagedWrapper.CCorpTaxAccountPeriod.CTAPNoWrapper;
@@ -54,6 +56,68 @@ namespace Dovu.Tests
             Assert.AreEqual(new CCorpLoanRepayment(2000, 400, Day(31, 5, 2023)), line.RepaymentWithin9Months);
             Assert.AreEqual(1890, page.CorpLoanTotals.TaxDue);  // 5,600 at 33.75%
             Assert.AreEqual(5600, SecondPage().OtherParticipants.GetItem(0).BroughtForwardValue);
+        }
+
+        [Test]
+        public void TwoThreadsSavingLoansOfTheirOwnClientsLoseNoLineAndLeaveTheStoreSound()
+        {
+            const int Saves = 200;
+            KOMAIntRef first = Company;
+            int firstPeriod = Period;
+            AddClients();
+            var clients = new[] { (company: first, period: firstPeriod), (company: Company, period: Period) };
+
+            Thread[] threads = (from client in clients
+                                select new Thread(() =>
+                                {
+                                    for (int save = 0; save < Saves; ++save)
+                                    {
+                                        CCorpLoansCollection clone =
+                                            Bridge.GetCorpLoansCollectionClone(client.company, client.period);
+                                        CCorpLoan page = clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+                                        page.OtherParticipants.AddNewItem().LoanOutstandingTotal = 1000;
+                                        Assert.IsTrue(Bridge.PersistCorpLoansCollection(clone));
+                                    }
+                                })).ToArray();
+            foreach (Thread thread in threads) thread.Start();
+            foreach (Thread thread in threads) thread.Join();
+
+            Sql(new[] { IntegrityCheck });
+            foreach (var client in clients)
+            {
+                Assert.IsTrue(Bridge.clearCorpLoansCollection(client.company));
+                CCorpLoan page = Bridge.GetCorpLoansCollection(client.company, client.period)
+                                     .GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+                Assert.AreEqual(Saves, page.OtherParticipants.GetNumberOfItems());
+            }
+        }
+
+        // The save of a clone puts copies in the place of the broker's lines, so an edit of one held from before
+        // would reach no save.
+        [Test]
+        public void AnEditOfALineThatASaveOfACloneReplacedIsRefused()
+        {
+            SecondPage().OtherParticipants.AddNewItem().LoanOutstanding = Calculated(1000);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            CCorpLoanParticipant held = SecondPage().OtherParticipants.GetItem(0);
+            CCorpLoansCollection clone = Bridge.GetCorpLoansCollectionClone(Company, Period);
+            clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).ReleasedDuringReturnPeriod = true;
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(clone));
+
+            var refused = Assert.Throws<System.Runtime.InteropServices.ExternalException>(
+                () => held.LoanOutstanding = Calculated(5000));
+            StringAssert.Contains("replaced", refused.Message);
+            Assert.AreEqual(1000, held.LoanOutstandingTotal);
+            Assert.Throws<System.Runtime.InteropServices.ExternalException>(
+                () => held.Name = "Changed");
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(1000, SecondPage().OtherParticipants.GetItem(0).LoanOutstandingTotal);
+
+            SecondPage().OtherParticipants.GetItem(0).LoanOutstanding = Calculated(5000);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(5000, SecondPage().OtherParticipants.GetItem(0).LoanOutstandingTotal);
         }
 
         [Test]

@@ -90,6 +90,11 @@ private:
     /// Refuses, as a storage fault, a value that no record may hold in a column that is written: of those outside
     /// the key all, or the ones marked; and those of the key `withKey`.
     void RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const;
+    /// Whether a write of the columns `changed` marks (all, when null) changes a stored row.
+    bool WritesOverStored(const ColumnSet* changed) const;
+    /// Fails the save of a record whose write the store skipped, as another program's trigger can have it do.
+    [[noreturn]] void RefuseUnwritten(CDOVUBaseDAO& record) const;
+    [[noreturn]] void RefuseDuplicate(const RecordKey& key) const;
     /// `fault` names a column and what it holds; empty when the row may be read.
     void RefuseToRead(const std::string& fault, const RecordKey& key) const;
 
