@@ -89,14 +89,34 @@ std::string Named(const std::function<std::string()>& what, const CDOVUBaseDAO& 
     throw StorageError(name + " changed in the store since it was read");
 }
 
+/// Of a line stored without an identity: what is stored under a key of it now, against what was read there.
+enum class Unidentified { Gone, AsRead, Changed };
+
+// A record under the key that is not the line as it was read, because it changed or another writer gave it an
+// identity, has changed.
+Unidentified StateOf(const RecordClass& recordClass, const RecordKey& key, std::string_view asRead) {
+    const std::unique_ptr<CDOVUBaseDAO> stored(recordClass.make());
+    const std::optional<LineIdentity> line = Detail::Store::Instance().Use(recordClass).Read(key, *stored);
+    if (!line) return Unidentified::Gone;
+    return *line == kUnnumberedLine && *Detail::ImageOf(*stored) == asRead ? Unidentified::AsRead
+                                                                           : Unidentified::Changed;
+}
+
+/// A record of a line stored without an identity that a save of the line leaves as it was read.
+struct UnchangedRecord {
+    const RecordClass* recordClass;
+    RecordKey key;
+    std::string asRead;
+    std::string name;
+};
+
 /// The line of several records that `SaveWholeLine` is writing; null when it writes none.
 struct LineInWriting {
     bool whole = false;     ///< Every record of the line is written whole.
     bool cameBack = false;  ///< A record of the line was written back after another writer had removed it.
     bool written = false;   ///< A record of the line was written.
-    /// Names a record of the line, stored without an identity, that this save leaves as it is and that has changed in
-    /// the store since it was read; empty where there is none.
-    std::string changedUnder;
+    /// Once a record of the line is written, each of these must still be as it was read.
+    std::vector<UnchangedRecord> unchanged;
 };
 
 LineInWriting*& LineBeingWritten() {
@@ -265,9 +285,9 @@ bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std
     if (!changed.Any() && !WritingLineWhole()) {
         // Of a line of several records, one that this save leaves as it is tells as well whether the line is still
         // the one that was read, should another record of it be written.
-        if (LineBeingWritten() && LineBeingWritten()->changedUnder.empty() &&
-            StateAsRead(place, known) == Unidentified::Changed) {
-            LineBeingWritten()->changedUnder = Named(what, *this, place.key);
+        if (LineBeingWritten()) {
+            LineBeingWritten()->unchanged.push_back(
+                {&Class(), place.key, std::string(known.image), Named(what, *this, place.key)});
         }
         return true;
     }
@@ -284,19 +304,9 @@ bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std
     return true;
 }
 
-// A record under the key that is not the line as it was read, because it changed or another writer gave it an
-// identity, has changed.
-CDOVUBaseDAO::Unidentified CDOVUBaseDAO::StateAsRead(const Place& place, const Known& known) {
-    const std::unique_ptr<CDOVUBaseDAO> stored(Class().make());
-    const std::optional<LineIdentity> line = TableOf(*this).Read(place.key, *stored);
-    if (!line) return Unidentified::Gone;
-    const bool asRead = *line == kUnnumberedLine && *Detail::ImageOf(*stored) == known.image;
-    return asRead ? Unidentified::AsRead : Unidentified::Changed;
-}
-
 // False where nothing is stored under the key any more; a line that changed is refused.
 bool CDOVUBaseDAO::StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what) {
-    const Unidentified state = StateAsRead(place, known);
+    const Unidentified state = StateOf(Class(), place.key, known.image);
     if (state == Unidentified::Changed) RefuseChanged(Named(what, *this, place.key));
     return state == Unidentified::AsRead;
 }
@@ -431,8 +441,14 @@ bool SaveWholeLine(const std::function<bool()>& writes) {
         // A record of the line that another program changed since it was read, without an identity to tell it by,
         // may belong to another line that it stored under the number: nothing of the line is written then.
         const auto pass = [&] {
+            line.unchanged.clear();
             if (!writes()) return false;
-            if (line.written && !line.changedUnder.empty()) RefuseChanged(line.changedUnder);
+            if (!line.written) return true;
+            for (const UnchangedRecord& record : line.unchanged) {
+                if (StateOf(*record.recordClass, record.key, record.asRead) == Unidentified::Changed) {
+                    RefuseChanged(record.name);
+                }
+            }
             return true;
         };
         if (!pass()) return false;

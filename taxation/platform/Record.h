@@ -188,9 +188,6 @@ private:
     Known KnownAt(const Place& place) const;
     bool WriteChanges(Place& place, const Known& known, const std::function<std::string()>& what);
     bool WriteUnidentified(Place& place, const Known& known, const std::function<std::string()>& what);
-    /// Of a line stored without an identity: what is stored under its key now, against the line as it was read.
-    enum class Unidentified { Gone, AsRead, Changed };
-    Unidentified StateAsRead(const Place& place, const Known& known);
     bool StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what);
     void WriteOverBlank(Place& place, const Platform::Detail::ColumnSet& changed);
     bool WriteNew(Place& place, const std::function<std::string()>& what);

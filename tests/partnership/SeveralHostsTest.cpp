@@ -257,6 +257,7 @@ TEST_F(SeveralHostsTest, APropertyStoredWithoutIdentitiesIsWrittenOnlyWhileEachO
     const auto property = properties->GetForeignIncome(0);
 
     InAnotherProcess(kReplacePropertyUnidentified);
+    EXPECT_TRUE(properties->EnsurePersisted());  // With no edits, it writes nothing.
     property->SetRepairs(30);
     EXPECT_FALSE(properties->EnsurePersisted());
     EXPECT_THAT(TakeReports(),
