@@ -416,7 +416,8 @@ bool CAssetPeriod::WasAssetPurchasedInPeriodAndWDACalculated() const {
 bool CAssetPeriod::WasAssetPurchardInPeriodAndNoFYA() const {
     const auto asset = GetAsset();
     return asset && WasBoughtInThisPeriod(*asset) &&
-           (asset->GetNoFYAFlag() == kFlagSet || Law()->IsInPeriodWithoutFYA(asset->GetPurchase_date()));
+           (asset->GetNoFYAFlag() == kFlagSet ||
+            Law()->IsInPeriodWithoutFYA(asset->GetCompanyType(), asset->GetPurchase_date()));
 }
 
 bool CAssetPeriod::WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA() const {
