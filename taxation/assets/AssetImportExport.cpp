@@ -134,6 +134,7 @@ counted_ptr<CAssetCollection> CAssetImportExport::GetAssetCollectionFromCSV(cons
     // Numbered without the stored assets, the new ones would overwrite them.
     if (!read) {
         m_errors += "Error: The stored assets could not be read, so nothing was imported.\r\n";
+        imported->MarkReadFaulted();  // Saved, it would pass for an import that was stored.
         return imported;
     }
 

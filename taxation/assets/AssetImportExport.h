@@ -24,7 +24,8 @@ public:
 
     /// A new register, which is not stored, with an asset for each line that is not blank. The assets of
     /// a group are numbered on from those of the broker's register; if that cannot be read, or the first
-    /// line names no column (as in a file in UTF-16), the result is empty and the log says so.
+    /// line names no column (as in a file in UTF-16), the result is empty and the log says so. A result of a
+    /// register that could not be read counts as a failed read, so that its save is false.
     ///
     /// Text in UTF-8, with or without a byte-order mark, is taken into Windows-1252, where a character
     /// that it lacks becomes a question mark; any other text is taken to be Windows-1252 already. So an

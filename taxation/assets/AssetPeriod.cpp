@@ -99,6 +99,7 @@ counted_ptr<CAssetPeriod> CAssetPeriod::Create(
 void CAssetPeriod::Load(const CAssetPeriod_DefaultDAO& record) {
     LoadFields(record);
     m_appliesAtTenPercent = record.GetApplies_at_ten_percent();
+    m_assetLine = record.KnownLine();
 }
 
 void CAssetPeriod::Clear() {
@@ -477,13 +478,32 @@ bool CAssetPeriod::GetIsAssetInPatentsAndLicenses() const {
     return AssetIs(&CAsset::IsPatentAndLicences);
 }
 
+CAssetPeriod_DefaultDAO CAssetPeriod::OwnRecord() const {
+    CAssetPeriod_DefaultDAO record;
+    record.SetChart_id(m_chart);
+    record.SetPeriod_recno(m_periodRecNo);
+    record.SetGroup_no(m_groupNo);
+    record.SetAsset_no(m_assetNo);
+    return record;
+}
+
+std::string CAssetPeriod::AssetName() const {
+    return "asset " + std::to_string(m_groupNo) + '/' + std::to_string(m_assetNo) + " of client " +
+           ClientText(m_client);
+}
+
+// A move takes the records of the asset that was read, never those of an asset that another host has given its
+// number since: the record that was read for the period holds its asset's identity.
+void CAssetPeriod::RefuseIfAssetRemoved() const {
+    if (OwnRecord().IsLineStored(m_assetLine)) return;
+    throw StorageError(AssetName() +
+                       " was removed by another host since its records for the period were read; read them again");
+}
+
 bool CAssetPeriod::SetGroup(int group, int assetNo) {
     return Save([&] {
-        CAssetPeriod_DefaultDAO record;
-        record.SetChart_id(m_chart);
-        record.SetPeriod_recno(m_periodRecNo);
-        record.SetGroup_no(m_groupNo);
-        record.SetAsset_no(m_assetNo);
+        RefuseIfAssetRemoved();
+        CAssetPeriod_DefaultDAO record = OwnRecord();
         if (!record.Read()) return false;
         if (group == m_groupNo && assetNo == m_assetNo) return true;
         record.SetGroup_no(group);
@@ -501,11 +521,11 @@ bool CAssetPeriod::SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex
         const ReadScope faults;  // A fault is reported already; a key that is taken is not.
         if (record->Update()) return true;
         if (faults.Faulted()) return false;
-        throw StorageError("the records of asset " + std::to_string(m_groupNo) + '/' + std::to_string(m_assetNo) +
-                           " of client " + ClientText(m_client) + " are not moved: asset " + std::to_string(group) +
-                           '/' + std::to_string(assetNo) + " has such a record already");
+        throw StorageError("the records of " + AssetName() + " are not moved: asset " + std::to_string(group) + '/' +
+                           std::to_string(assetNo) + " has such a record already");
     };
     return Save([&] {
+        RefuseIfAssetRemoved();
         CFixedAssetDAQuery query;
         query.SetBus_recno(m_client.InternalId());
         query.SetChartName(m_chart);
@@ -522,8 +542,7 @@ bool CAssetPeriod::SetAssociatedVOKFKeys(int group, int assetNo, int policyIndex
         });
         // A move is true only of records that it moved: another host may have moved them since this was read.
         if (!found) {
-            throw StorageError("the records of asset " + std::to_string(m_groupNo) + '/' + std::to_string(m_assetNo) +
-                               " of client " + ClientText(m_client) +
+            throw StorageError("the records of " + AssetName() +
                                " are not moved: none is stored under that number; read the asset periods again");
         }
         return moved;

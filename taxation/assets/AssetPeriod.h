@@ -161,7 +161,9 @@ public:
     bool WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA() const;
 
     // Moving the stored records when an asset changes its group or number. Each is one save and leaves
-    // the object as it is; send `EVENT_ASSETS_CHANGED` afterwards. A record never moves onto another.
+    // the object as it is; send `EVENT_ASSETS_CHANGED` afterwards. A record never moves onto another. Of a period
+    // that its collection read, each is false, with a report, where another host has removed the asset since, even
+    // where a new asset has taken its number: the records under that number are not the ones that were read.
 
     /// Moves this period's record. False when there is none, or it could not be moved.
     bool SetGroup(int group, int assetNo);
@@ -189,6 +191,11 @@ private:
           m_chart(std::move(chart)) {}
 
     void Load(const CAssetPeriod_DefaultDAO& record);
+    /// The record of this period and asset, with its key set.
+    CAssetPeriod_DefaultDAO OwnRecord() const;
+    /// "asset 523/1 of client 2/17".
+    std::string AssetName() const;
+    void RefuseIfAssetRemoved() const;
 
     double ShortLifeAIA(const CAsset* asset, int ctap, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     char AppliesAtTenPercent(const CAsset* asset) const;
@@ -241,6 +248,8 @@ private:
     KOMA_INT_REF m_client;
     std::string m_chart;
     char m_appliesAtTenPercent = '\0';
+    /// Of the asset that the record was read for; of one that was not read, any.
+    LineIdentity m_assetLine = kAnyLine;
 };
 
 inline AssetKey KeyOf(const CAssetPeriod& record) {

@@ -190,7 +190,8 @@ public:
     // Loans to participators
 
     static counted_ptr<CCorpLoansCollection> GetCorpLoansCollection(const KOMA_INT_REF& client, long periodRecNo);
-    /// The collection's own page; an empty handle when the period has no such CTAP.
+    /// The collection's own page; an empty handle when the period has no such CTAP. Where the collection could not
+    /// be read, a page that was not read either, which refuses its saves until the broker reads the loans again.
     static counted_ptr<CCorpLoan> GetCorpLoan(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap);
     static counted_ptr<CPostingDirectorLoanCollection> GetPostingDirectorLoanCollection(const KOMA_INT_REF& client,
                                                                                         long periodRecNo,

@@ -64,6 +64,15 @@ public:
     /// that practice, so it is refused after a change of data directory as `source` is.
     void TakePracticeOf(const CBusinessObjectBase& source) { m_practice = source.m_practice; }
 
+    /// Whether a save of a copy has since put a copy in the object's place in the broker's collection, so that a
+    /// change to it would reach no save of the collection. Take it from the broker again.
+    bool IsDetached() const { return m_detached; }
+    void MarkDetached() { m_detached = true; }
+
+    /// Makes the object count as one whose read failed, so that it refuses its saves until it has been read again:
+    /// it stands for what a failed read could not reach, and its blanks would replace what is stored.
+    void MarkReadFaulted() { m_readFaulted = true; }
+
 protected:
     CBusinessObjectBase();
     CBusinessObjectBase(const CBusinessObjectBase&) = default;
@@ -92,6 +101,7 @@ private:
 
     bool m_populated = false;
     bool m_readFaulted = false;
+    bool m_detached = false;
     PracticeStamp m_practice;
     /// What the object's reads found and its saves wrote.
     RecordImages m_images;

@@ -6,6 +6,8 @@
 #include <taxation/platform/Amounts.h>
 
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -80,6 +82,11 @@ void Hybrid::Initialise(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end, 
 
 double Hybrid::CalculateHybridRate() {
     if (m_start < kFirstDay || m_end < m_start) return 0;
+    // Past 31 December 9999 a period has no days to weigh its rates by, and the rate would be infinite.
+    if (!IsCalendarDay(m_end.day_number())) {
+        throw std::out_of_range("day " + std::to_string(m_end.day_number()) +
+                                ", which is no date of the calendar, has no rate of allowance");
+    }
     m_subPeriods = Broker::GetPeriodCalculationInformationCollection(m_companyType, m_start, m_end, m_type);
     return Rounded(WeightedRate(), m_type);
 }

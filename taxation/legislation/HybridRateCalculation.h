@@ -28,6 +28,7 @@ public:
 
     /// A fraction, rounded up to four places; down for `RAndDCorpTaxRateForStep2Restriction`; and not at
     /// all for `RAndDCorporationTax` or structures and buildings. 0 for an empty date or a reversed period.
+    /// Throws `std::out_of_range` for a period that ends past the calendar, which has no rate.
     double CalculateHybridRate();
 
     /// The sub-periods of the last `CalculateHybridRate`; an empty handle before the first.

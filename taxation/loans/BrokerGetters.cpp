@@ -12,8 +12,15 @@ counted_ptr<CCorpLoansCollection> Broker::GetCorpLoansCollection(const KOMA_INT_
                             [&] { return CreateCorpLoansCollection(client, periodRecNo); }));
 }
 
+// A collection that could not be read does not know its CTAPs, so it has no pages: the page is then one that was
+// never read, which refuses its saves as the collection does.
 counted_ptr<CCorpLoan> Broker::GetCorpLoan(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
-    return GetCorpLoansCollection(client, periodRecNo)->GetCorpLoanForCTAP(ctap);
+    const auto loans = GetCorpLoansCollection(client, periodRecNo);
+    if (auto page = loans->GetCorpLoanForCTAP(ctap); page || !loans->ReadFaulted()) return page;
+    const auto unread = CreateCorpLoan(client, periodRecNo, ctap);
+    unread->TakePracticeOf(*loans);
+    unread->MarkReadFaulted();
+    return unread;
 }
 
 counted_ptr<CCorpLoan> Broker::GetCorpLoanCached(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {

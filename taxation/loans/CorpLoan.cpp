@@ -31,6 +31,17 @@ void CCorpLoan::CopyCollections(const CCorpLoan& other) {
     if (other.m_participants) m_participants = counted_ptr(new Participants(*other.m_participants));
 }
 
+void CCorpLoan::DetachWithItsLines() {
+    MarkDetached();
+    const auto detach = [](auto& lines) {
+        if (!lines) return;
+        lines->MarkDetached();
+        for (const auto& line : *lines) line->MarkDetached();
+    };
+    detach(m_directors);
+    detach(m_participants);
+}
+
 void CCorpLoan::Clear() {
     if (m_directors) m_directors->Clear();
     // A page that is read again makes new collections, and imports afresh into them.

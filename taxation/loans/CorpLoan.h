@@ -62,6 +62,9 @@ public:
     /// Appends what would be brought forward from this page, the directors first.
     virtual void BringForwardReport(std::vector<CCorpLoanBFReportData>& report) const;
 
+    /// Marks the page, its collections and their lines as detached: copies have taken their place.
+    void DetachWithItsLines();
+
     /// Takes the total, the released answer and the participants of a legacy page. The upgrade is then
     /// finished, also for an empty handle.
     void ImportLegacyRecords(counted_ptr<CCorpLoan> legacy);

@@ -252,8 +252,10 @@ bool CCorpLoanDBAccess::Persist(CCorpLoanParticipant* participant) {
     return record.UpdateLine([&] { return LineName(*participant); });
 }
 
+// By what the line itself knows of the store, wherever it is removed from: only the line that was read goes.
 bool CCorpLoanDBAccess::Delete(CCorpLoanParticipant* participant) {
-    return RecordFor<ParticipantRecord>(*participant).Delete();
+    return participant->EnsureRemoved(
+        [&] { return RecordFor<ParticipantRecord>(*participant).DeleteLine([&] { return LineName(*participant); }); });
 }
 
 // The directors

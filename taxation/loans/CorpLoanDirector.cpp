@@ -2,7 +2,6 @@
 #include <taxation/platform/Amounts.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -17,24 +16,15 @@ bool Counts(const CPostingRecord& posting) {
     return !posting.IsRefersToPreviousPeriodSet();
 }
 
-/// Sets a credit against `first` and what is left of it against `second`; neither goes below 0, and what
-/// is left after both is dropped.
-void SetCreditAgainst(double credit, double& first, double& second) {
-    first += credit;
-    if (!IsNegative(first)) return;
-    second = NotBelowZero(second + first);
-    first = 0;
-}
-
-/// s455 is charged on what the director owes at the end of the CTAP, so the two parts together never
-/// exceed it. A repayment from the split date on repays the earlier loans, and a credit before it meets
-/// the later ones. A loan is made on the day the account goes into debit, at the rate of its tax year, so a
-/// credit brought forward is met by the drawings in the order of their dates: those before the split first.
-/// A debit brought forward was charged in the period in which it was lent.
-void NetCredits(double broughtForward, double& pre, double& post) {
-    if (IsNegative(pre)) SetCreditAgainst(std::exchange(pre, 0.0), post, pre);
-    if (IsNegative(post)) SetCreditAgainst(std::exchange(post, 0.0), pre, post);
-    if (IsNegative(broughtForward)) SetCreditAgainst(broughtForward, pre, post);
+/// s455 is charged on what the director owes at the end of the CTAP, at the rate of the tax year in which each
+/// loan still owed was made. A loan is made on the day the account goes into debit, so a credit brought forward
+/// or posted meets the drawings in the order of their dates, and a repayment repays the earliest loans first: what
+/// is owed at the end is always the latest drawings. So the loans made from the split date are what is owed, up
+/// to what was drawn from it, and the rest was lent before. A debit brought forward was charged in the period in
+/// which it was lent.
+void SplitWhatIsOwed(double owed, double drawnFromTheSplit, double& pre, double& post) {
+    post = std::min(NotBelowZero(owed), drawnFromTheSplit);
+    pre = NotBelowZero(owed) - post;
 }
 
 }  // namespace
@@ -87,16 +77,18 @@ void CCorpLoanDirector::CalcPreAndPostSplitTotals(double& pre, double& post) con
     pre = post = 0;
     if (!HasSplitTax()) return;
 
-    double broughtForward = CreditFromEarlierCTAPs();
+    double broughtForward = CreditFromEarlierCTAPs(), movements = 0, drawnFromTheSplit = 0;
     for (const CPostingRecord& posting : m_postings) {
         if (!Counts(posting)) continue;
+        const double amount = posting.get_amount();
         if (posting.IsDirectorsBroughtForwardPosting()) {
-            broughtForward += posting.get_amount();
-        } else {
-            (posting.get_date() < GetDateToSplitTax().day_number() ? pre : post) += posting.get_amount();
+            broughtForward += amount;
+            continue;
         }
+        movements += amount;
+        if (posting.get_date() >= GetDateToSplitTax().day_number()) drawnFromTheSplit += NotBelowZero(amount);
     }
-    NetCredits(broughtForward, pre, post);
+    SplitWhatIsOwed(std::min(broughtForward, 0.0) + movements, drawnFromTheSplit, pre, post);
 }
 
 }  // namespace Dovu::BusinessRules::Taxation

@@ -65,9 +65,10 @@ protected:
     /// Both leave out the postings that are marked as referring to the previous period.
     double GetDirectorLoanTotal() const;
     double GetDirectorLoanTotalPreSplit() const;
-    /// The balances before and from the split date, each net of the credits of the other and of a credit
-    /// brought forward or left by an earlier CTAP, so that neither is below 0 and together they are what is
-    /// owed at the end; 0 unless the line is split.
+    /// What is owed at the end, net of a credit brought forward or left by an earlier CTAP, in its parts lent
+    /// before and from the split date: the credits meet the drawings in date order and a repayment repays the
+    /// earliest loans, so the part from the split date is what was owed up to what was drawn from it. Neither is
+    /// below 0; both 0 unless the line is split.
     void CalcPreAndPostSplitTotals(double& pre, double& post) const;
 
 private:

@@ -20,6 +20,11 @@ CCorpLoansCollection& CCorpLoansCollection::operator=(const CCorpLoansCollection
 // it would put back what another writer stored since, and find its own new lines taken.
 bool CCorpLoansCollection::PersistCopyOf(CCorpLoansCollection& edited) {
     if (!edited.EnsurePersisted()) return false;
+    if (&edited == this) return true;
+    // A host may hold the pages and lines that the copies replace: a change to one of them would reach no save.
+    for (const auto& [ctap, page] : m_loans) {
+        if (page) page->DetachWithItsLines();
+    }
     *this = edited;
     return true;
 }

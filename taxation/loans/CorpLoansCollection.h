@@ -35,7 +35,8 @@ public:
     /// Saves `edited` and then copies it over this collection, as assignment does. `edited` then knows what it
     /// stored, as any saved object does, so that saving it again writes only what changed since. When the save
     /// fails, this collection is left as it was, with the same pages, so that edits which the host then drops
-    /// never reach a later save of this one.
+    /// never reach a later save of this one. The pages and lines that the copies replace are detached
+    /// (`IsDetached`).
     bool PersistCopyOf(CCorpLoansCollection& edited);
 
     virtual counted_ptr<CCorpLoansCollection> Clone() const { return counted_ptr(new CCorpLoansCollection(*this)); }

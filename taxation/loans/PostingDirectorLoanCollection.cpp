@@ -3,11 +3,14 @@
 #include <taxation/corptax/ExchangeRate.h>
 #include <taxation/loans/PostingDirectorLoanCollection.h>
 #include <taxation/platform/Amounts.h>
+#include <taxation/platform/NumberText.h>
 #include <taxation/platform/Transaction.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
+#include <string>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -95,7 +98,15 @@ void CPostingDirectorLoanCollection::GetPostingCollectionView(std::vector<CPosti
     const double rate = Broker::GetExchangeRate(GetClient(), GetPeriodRecNo(), ctap)->GetExchangeRate();
     for (const CPostingRecord& posting : m_postings) {
         if (!posting.IsDateInPeriod({start, end})) continue;
-        out.emplace_back(posting).AdjustAmountByExchangeRate(rate > 0 ? rate : 1);
+        CPostingRecord& converted = out.emplace_back(posting);
+        converted.AdjustAmountByExchangeRate(rate > 0 ? rate : 1);
+        // No loan is worked from pounds that a double cannot hold to the penny: the fault is of what is stored.
+        if (!(std::abs(converted.get_amount()) < kMoneyBound)) {
+            throw StorageError("LedgerPosting " + std::to_string(posting.get_number()) + " of " +
+                               ExactText(posting.get_amount()) + " at the exchange rate " + GeneralText(rate, 6) +
+                               " is " + GeneralText(converted.get_amount(), 6) +
+                               " pounds, past the largest amount held to the penny, so the loans are not read");
+        }
     }
 }
 

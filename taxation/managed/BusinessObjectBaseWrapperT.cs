@@ -10,7 +10,7 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
     /// when done; one that is forgotten gives its share back when it is finalized.
     /// </summary>
     /// <remarks>
-    /// A member of a disposed handle raises <see cref="NullReferenceException"/>, and one of a handle without a
+    /// A member of a disposed handle raises <see cref="ObjectDisposedException"/>, and one of a handle without a
     /// native object <see cref="InvalidOperationException"/>. A native exception arrives as an
     /// <see cref="System.Runtime.InteropServices.ExternalException"/> with its text. Texts are kept as
     /// Windows-1252, in which any other character becomes a question mark.
@@ -33,7 +33,10 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
         /// <summary>One more share, of which the caller disposes.</summary>
         internal Share CountedPtr => IsEmpty ? new Share() : Checked(dovu_Share_Copy(Self));
 
-        internal bool IsEmpty => m_BusinessObjectBasePtr.IsInvalid;
+        internal bool IsEmpty => Live.IsInvalid;
+
+        /// <summary>The share, until the handle is disposed.</summary>
+        private Share Live => m_BusinessObjectBasePtr ?? throw new ObjectDisposedException(GetType().Name);
 
         /// <summary>This handle's own share, to pass to a native call.</summary>
         internal Share Self =>

@@ -5,7 +5,10 @@ using static Dovu.BusinessRules.Taxation.ManagedWrapper.NativeMethods;
 
 namespace Dovu.BusinessRules.Taxation.ManagedWrapper
 {
-    /// <summary>The way in for a .NET host. Use it, and the handles it gives, from one thread at a time.</summary>
+    /// <summary>
+    /// The way in for a .NET host. Its calls, and those of the handles it gives, take turns: a call of a second
+    /// thread waits until the call inside the library returns.
+    /// </summary>
     /// <remarks>
     /// A date that is an <c>int</c> is a day number: 1 January 1900 is 1. Both ends belong to a period, and rates
     /// are fractions. A null client gives null or false, except that the members for fixed assets raise

@@ -16,11 +16,6 @@ namespace Dovu::BusinessRules::Taxation {
 /// One disposal of a chargeable asset.
 class DOVU_API CChargeableAsset final : public CNumberedPage<CChargeableAsset, CPartnerships_Dis_MasterDAO> {
 public:
-    /// The entry holds its stored values at once, if there are any.
-    static counted_ptr<CChargeableAsset> Create(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo) {
-        return Populated(CNumberedPage::Create(client, periodRecNo, sequenceNo));
-    }
-
     DOVU_FIELDS(Fields, CHARGEABLE_ASSET_FIELDS)
     using CNumberedPage::CNumberedPage;
 };

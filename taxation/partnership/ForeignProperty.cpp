@@ -38,7 +38,10 @@ ForeignProperty::CForeignIncomeFromLandAndPropertyData(const KOMA_INT_REF& clien
       m_taxAdjustments(CForeignLandTaxAdjustments::Create(client, periodRecNo, sequenceNo)) {}
 
 ForeignProperty::Handle ForeignProperty::Create(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo) {
-    return Populated(Handle(new ForeignProperty(client, periodRecNo, sequenceNo)));
+    const Handle property(new ForeignProperty(client, periodRecNo, sequenceNo));
+    property->m_taxYear = TaxYearOfPeriod(client, periodRecNo);
+    property->SetPopulated(true);
+    return property;
 }
 
 ForeignProperty::Handle ForeignProperty::Clone() const {
@@ -91,7 +94,7 @@ bool ForeignProperty::ForEachPart(const auto& action) {
 
 bool ForeignProperty::Populate() {
     m_taxYear = TaxYearOfPeriod(m_master->GetClient(), m_master->GetPeriodRecNo());
-    ForEachPart([](auto& part) { return part.EnsurePopulated(); });
+    ForEachPart([](auto& part) { return part.EnsurePopulated(true); });
     return true;
 }
 

@@ -49,7 +49,9 @@ class DOVU_API CForeignIncomeFromLandAndPropertyData final : public CBusinessObj
 public:
     using Handle = counted_ptr<CForeignIncomeFromLandAndPropertyData>;
 
-    /// The property holds its stored values at once, if there are any.
+    /// A new property, which reads none of its records from the store and counts as read: so it holds only what the
+    /// host enters. Its save is refused where another writer has stored a record of its number by then. Its list
+    /// reads the properties that are stored.
     static Handle Create(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo);
 
     /// An independent property with the same key and values, which does not count as populated.
@@ -85,7 +87,7 @@ public:
 
     /// Does nothing: a record that has been read keeps its values until it is itself read again.
     void Clear() override {}
-    /// True also when records are missing; they keep their defaults.
+    /// Reads every record again. True also when records are missing; they keep their defaults.
     bool Populate() override;
     /// Stores all five records, or none.
     bool Persist() override;

@@ -18,12 +18,6 @@ namespace Dovu::BusinessRules::Taxation {
 class DOVU_API CForeignSavingsNoTaxDeducted final
     : public CNumberedPage<CForeignSavingsNoTaxDeducted, CPartnerships_For_SavNoTaxDedDAO> {
 public:
-    /// The entry holds its stored values at once, if there are any.
-    static counted_ptr<CForeignSavingsNoTaxDeducted> Create(const KOMA_INT_REF& client, long periodRecNo,
-                                                            long sequenceNo) {
-        return Populated(CNumberedPage::Create(client, periodRecNo, sequenceNo));
-    }
-
     DOVU_FIELDS(Fields, FOREIGN_SAVINGS_FIELDS)
     using CNumberedPage::CNumberedPage;
 };

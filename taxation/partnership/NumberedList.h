@@ -14,7 +14,9 @@ namespace Dovu::BusinessRules::Taxation {
 
 /// The numbered entries of one client and period, one for each stored `Record`. `List` derives from this.
 ///
-/// To add an entry, create it with `GetNextSequenceNo`, add it and save the list. An entry whose number
+/// To add an entry, create it with `GetNextSequenceNo`, add it and save the list. A new entry reads nothing of the
+/// store, and where another writer has stored its number meanwhile, the save is false and stores nothing: read the
+/// list again and enter it once more. An entry whose number
 /// the list holds already is not added, and is reported: both would be stored as one record. A lookup that
 /// finds nothing gives an empty handle. Removing an entry deletes it from the store at once; the result is
 /// false, and the list unchanged, when there is no such entry, the delete fails, or the list was read before
@@ -53,7 +55,9 @@ public:
 
         m_entries->clear();
         for (const Record* record : query.ResultsOf<Record>()) {
-            m_entries->push_back(Entry::Create(GetClient(), GetPeriodRecNo(), record->GetPrimaryPartner()));
+            const counted_ptr<Entry> entry = Entry::Create(GetClient(), GetPeriodRecNo(), record->GetPrimaryPartner());
+            entry->EnsurePopulated(true);
+            m_entries->push_back(entry);
             m_nextSequenceNo = record->GetPrimaryPartner() + 1;
         }
         if (read.Faulted()) m_entries->clear();

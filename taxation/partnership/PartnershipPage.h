@@ -34,8 +34,13 @@ protected:
 template <class Page, class Record>
 class CNumberedPage : public CPartnershipPage<Page, Record> {
 public:
+    /// A new entry. It reads nothing of what is stored under its number, and counts as read, so it holds only what
+    /// the host enters; where another writer has stored that number by the time it is saved, the save is refused.
+    /// Its list reads the entries that are stored.
     static counted_ptr<Page> Create(const KOMA_INT_REF& client, long periodRecNo, long sequenceNo) {
-        return counted_ptr(new Page(client, periodRecNo, sequenceNo));
+        const counted_ptr page(new Page(client, periodRecNo, sequenceNo));
+        page->SetPopulated(true);
+        return page;
     }
 
     using CStoredPage<Page, Record>::Clone;
@@ -43,12 +48,13 @@ public:
 
     long GetSequenceNo() const { return m_sequenceNo; }
 
-    /// Removes the stored record, unless another line has since taken its number; the page keeps its values.
+    /// Removes the stored record of the entry that was read, and nothing where it was never stored or another entry
+    /// has since taken its number; the page keeps its values.
     bool Delete() {
         return this->EnsureRemoved([this] {
             Record record;
             Address(record);
-            return record.Delete();
+            return record.DeleteLine([&] { return LineName(record); });
         });
     }
 
@@ -63,14 +69,15 @@ protected:
 
     /// A new entry never replaces one that another writer gave the same number.
     bool Write(Record& record) override {
-        return record.UpdateLine([&] {
-            return "entry " + std::to_string(m_sequenceNo) + " of " + std::string(record.Class().className) +
-                   " of period " + std::to_string(this->GetPeriodRecNo()) + " of client " +
-                   ClientText(this->GetClient());
-        });
+        return record.UpdateLine([&] { return LineName(record); });
     }
 
 private:
+    std::string LineName(const Record& record) const {
+        return "entry " + std::to_string(m_sequenceNo) + " of " + std::string(record.Class().className) +
+               " of period " + std::to_string(this->GetPeriodRecNo()) + " of client " + ClientText(this->GetClient());
+    }
+
     long m_sequenceNo;
 };
 

@@ -88,7 +88,8 @@ bool CSA800Calculation::IsTurnoverBelowLimit(qdt_DATE_VALUE start, qdt_DATE_VALU
     Narrate("Turnover: " + Short(turnover));
     Narrate("Other Income: " + Short(otherIncome));
     Narrate("Lower Limit for " + std::to_string(taxYear) + " is " + Whole(limit));
-    Narrate("Turnover - " + Whole(turnover) + " + " + Whole(otherIncome) + " = " + Whole(total));
+    // In the form of the figure that is compared, which is not rounded to whole pounds.
+    Narrate("Turnover - " + Short(turnover) + " + " + Short(otherIncome) + " = " + Short(total));
 
     // The turnover of twelve months is the annual turnover; only a period of another length is scaled to a year.
     const double annual = apportion && !IsTwelveMonths(start, end)

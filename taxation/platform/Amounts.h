@@ -10,6 +10,11 @@ namespace Dovu::Platform {
 /// every penny. No return holds such an amount.
 inline constexpr double kMoneyBound = 0x1p53 / 100;
 
+/// An exchange rate, in units of the currency to the pound, lies within these bounds, or is 0 where none is
+/// entered. They hold every currency's rate with room to spare, and keep an amount divided by one finite.
+inline constexpr double kLeastExchangeRate = 1e-6;
+inline constexpr double kGreatestExchangeRate = 1e6;
+
 /// The modes of `nqround`.
 inline constexpr int kRoundUp = 0;       ///< Away from zero.
 inline constexpr int kRoundDown = 1;     ///< Towards zero.

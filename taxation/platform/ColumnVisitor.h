@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,8 +19,11 @@ using ColumnValue = std::variant<std::int64_t, double, std::string>;
 /// What a stored number stands for, where the store holds it to a rule.
 enum class ColumnKind : std::uint8_t {
     Other,
-    Money,      ///< Pounds: finite, and below 2^53 pennies either way, where a double still holds every penny.
-    DayNumber,  ///< A day of the calendar, or 0 for none.
+    Money,         ///< Pounds: finite, and below 2^53 pennies either way, where a double still holds every penny.
+    DayNumber,     ///< A day of the calendar, or 0 for none.
+    Rate,          ///< A rate, a fraction or a factor: finite.
+    Percentage,    ///< A rate of tax in per cent, from 0 to 100.
+    ExchangeRate,  ///< Units of a currency to the pound: 0 where none is entered, else within its bounds.
 };
 
 /// The name of a stored column. A client reference or an account takes two, told apart by a suffix.
@@ -32,15 +36,25 @@ struct ColumnName {
 };
 
 /// Column types of the column lists that say what a number stands for. A `double` column is money unless it
-/// is a `Rate` or a `Measure`; a whole number is a day only as a `DayNumber`.
+/// is a `Rate`, a `Percentage`, a `ConversionRate` or a `Measure`; a whole number is a day only as a `DayNumber`.
 struct DayNumber {
     using Stored = long;
     static constexpr ColumnKind kKind = ColumnKind::DayNumber;
 };
-/// A rate, a percentage, a fraction or an exchange rate.
+/// A rate, a fraction or a factor, other than those below.
 struct Rate {
     using Stored = double;
-    static constexpr ColumnKind kKind = ColumnKind::Other;
+    static constexpr ColumnKind kKind = ColumnKind::Rate;
+};
+/// A rate of tax in per cent: 19 is 19%.
+struct Percentage {
+    using Stored = double;
+    static constexpr ColumnKind kKind = ColumnKind::Percentage;
+};
+/// An exchange rate, in units of the currency to the pound.
+struct ConversionRate {
+    using Stored = double;
+    static constexpr ColumnKind kKind = ColumnKind::ExchangeRate;
 };
 /// A quantity other than money, such as grams of CO2 a kilometre; the largest double often means "none".
 struct Measure {
@@ -127,11 +141,18 @@ public:
 protected:
     ~ColumnVisitor() = default;
 
+    /// A visitor that gave a column a whole number that its member cannot hold, as `long` of 32 bits cannot hold
+    /// every stored number, learns so here; the member is left with a part of it.
+    virtual void Unheld(ColumnName, std::int64_t) {}
+
 private:
     template <std::integral T>
     T VisitNumber(ColumnName name, T value) {
         auto wide = static_cast<std::int64_t>(value);
         Integer(name, wide);
+        if constexpr (!std::same_as<T, bool>) {
+            if (!std::in_range<T>(wide)) Unheld(name, wide);
+        }
         return static_cast<T>(wide);
     }
 };

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -82,6 +83,10 @@ std::string Named(const std::function<std::string()>& what, const CDOVUBaseDAO& 
 
 [[noreturn]] void RefuseRemoved(const std::string& name) {
     throw StorageError(name + " was removed by another host, and another line now holds its number");
+}
+
+[[noreturn]] void RefuseChanged(const std::string& name) {
+    throw StorageError(name + " changed in the store since it was read");
 }
 
 /// The line of several records that `SaveWholeLine` is writing; null when it writes none.
@@ -185,7 +190,8 @@ bool CDOVUBaseDAO::UpdateLine(const std::function<std::string()>& what) {
         Place place(*this);
         if (MovesFrom(place.key)) return Move(place, what);
         const Known known = KnownAt(place);
-        return known.what == What::Stored ? WriteChanges(place, known, what) : WriteNew(place, what);
+        if (known.what != What::Stored) return WriteNew(place, what);
+        return known.line == kUnnumberedLine ? WriteUnidentified(place, known, what) : WriteChanges(place, known, what);
     });
 }
 
@@ -208,6 +214,12 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
             const std::optional<LineIdentity> held = table.LineAt(place.key);
             if (held && known.line != kAnyLine && *held != known.line) RefuseRemoved(Named(what, *this, place.key));
             if (held) return true;  // Unchanged, in a line that is still stored.
+            // A page's key is its identity. Where another writer removed it, this save writes what it changed over
+            // a blank record, as where two writers begin a page at once, so that what the other cleared stays clear.
+            if (known.line == kUnnumberedLine && !table.HasHead()) {
+                if (changed.Any()) WriteOverBlank(place, changed);
+                return true;
+            }
             // Of a store written before lines had identities, the head and the record both hold 0.
             if (known.line != kAnyLine && table.HasHead() && table.HeadLine(*this) != known.line) {
                 throw StorageError(Named(what, *this, place.key) +
@@ -222,6 +234,45 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
     }
     // Of a record written over whatever is stored, the line is not known.
     NoteWritten(place, std::move(image), kAnyLine);
+    return true;
+}
+
+void CDOVUBaseDAO::WriteOverBlank(Place& place, const Detail::ColumnSet& changed) {
+    const std::unique_ptr<CDOVUBaseDAO> written(Class().make());
+    Detail::CopyColumns(*this, *written, changed);
+    TableOf(*this).Write(*written);
+    NoteWritten(place, Detail::ImageOf(*written), kUnnumberedLine);
+}
+
+// A line that another program stored without an identity, as one of a store written before lines had them, is
+// known only by what it holds: it is written while it holds what was read, and takes an identity then. Where it
+// has gone, it comes back whole, as any line whose number is free.
+bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std::function<std::string()>& what) {
+    Detail::Image image = Detail::ImageOf(*this);
+    const Detail::ColumnSet changed = Detail::ChangedColumns(*image, known.image);
+    if (!changed.Any() && !WritingLineWhole()) return true;
+    Detail::Table& table = TableOf(*this);
+    const LineIdentity line = NewLineIdentity();
+    if (StoredAsRead(place, known, what)) {
+        if (changed.Any()) table.UpdateColumns(*this, changed, kUnnumberedLine);
+        table.Identify(place.key, line);
+    } else {
+        table.Write(*this, nullptr, line);
+        NoteThatLineCameBack();
+    }
+    NoteWritten(place, std::move(image), line);
+    return true;
+}
+
+// False where nothing is stored under the key any more. A record there that is not the line as it was read, because
+// it changed or another writer gave it an identity, is refused.
+bool CDOVUBaseDAO::StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what) {
+    const std::unique_ptr<CDOVUBaseDAO> stored(Class().make());
+    const std::optional<LineIdentity> line = TableOf(*this).Read(place.key, *stored);
+    if (!line) return false;
+    if (*line != kUnnumberedLine || *Detail::ImageOf(*stored) != known.image) {
+        RefuseChanged(Named(what, *this, place.key));
+    }
     return true;
 }
 
@@ -265,6 +316,31 @@ bool CDOVUBaseDAO::Delete() {
     });
     if (deleted) m_origin.reset();
     return deleted;
+}
+
+// A line is known by its identity. What another writer stored under its number since it went is never this line.
+bool CDOVUBaseDAO::DeleteLine(const std::function<std::string()>& what) {
+    FixRecordType();
+    const bool deleted = Save([&] {
+        Place place(*this);
+        const Known known = KnownAt(place);
+        if (known.what != What::Stored) return true;
+        if (known.line == kUnnumberedLine && !StoredAsRead(place, known, what)) return true;
+        TableOf(*this).Delete(place.key, known.line);
+        Note(Class(), place.key, {What::NoRecord, {}, kAnyLine, 0}, true);
+        return true;
+    });
+    if (deleted) m_origin.reset();
+    return deleted;
+}
+
+bool CDOVUBaseDAO::IsLineStored(LineIdentity line) {
+    if (line == kAnyLine) return true;
+    FixRecordType();
+    Detail::Table& table = TableOf(*this);
+    if (const std::optional<LineIdentity> held = table.LineAt(Detail::KeyOf(*this))) return *held == line;
+    // Of a store written before lines had identities, or of a record of a head that was never stored, both are 0.
+    return table.HasHead() && table.HeadLine(*this).value_or(kUnnumberedLine) == line;
 }
 
 void CDOVUBaseDAO::MarkAsRead() {

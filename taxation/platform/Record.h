@@ -18,8 +18,9 @@
 namespace Dovu::Platform {
 class RecordImages;
 namespace Detail {
+class ColumnSet;
 class Table;
-}
+}  // namespace Detail
 }  // namespace Dovu::Platform
 
 namespace Dovu::DataAccess::TaxationData {
@@ -98,6 +99,19 @@ public:
     /// or the open scope, knows under its key has gone and another holds its number.
     bool Delete();
 
+    /// Removes a line that the library numbered: only the one that this record, or the open scope, knows as stored
+    /// under its key, by its identity. Where that line has gone, or none is known, as of a line that was never
+    /// stored, nothing is deleted and the result is true, so that a line that has taken its number stays.
+    ///
+    /// A line that another program stored without an identity is known only by what it holds. This and `UpdateLine`
+    /// write or remove it only while it is stored as it was read, and `UpdateLine` then gives it an identity; where
+    /// it has changed, nothing is written, the report says that `what` changed in the store since it was read, the
+    /// running save fails as at a storage fault, and the result is false.
+    bool DeleteLine(const std::function<std::string()>& what);
+    bool DeleteLine(std::string_view what) {
+        return DeleteLine([what] { return std::string(what); });
+    }
+
     // The rest is how the store sees a record, and comes from the macros below.
     virtual const RecordClass& Class() const = 0;
     virtual std::string_view Family() const = 0;
@@ -120,6 +134,16 @@ public:
         std::pair<const char*, const char*> clientOfPeriod{};
     };
     virtual LineHead HeadOfLine() const { return {}; }
+
+    /// The identity of the line that the record holds as it was read, found or last written; `kAnyLine` where that is
+    /// not known. An object that keeps what it read and not the record keeps this to ask `IsLineStored` later.
+    LineIdentity KnownLine() const { return HasOrigin() ? m_origin->line : kAnyLine; }
+
+    /// Whether the line `line` holds this record's key still: false where another writer has removed it since, whether
+    /// or not a new line has taken its number. Of a record that belongs to the line of another, as an asset's record
+    /// for a period belongs to the asset, that line counts where the record itself has gone. True for `kAnyLine`. A
+    /// read that fails throws `StorageError`.
+    bool IsLineStored(LineIdentity line);
 
     /// Notes that the record now mirrors the stored one with its present key, as a query's results do.
     void MarkAsRead();
@@ -163,6 +187,9 @@ private:
     bool MovesFrom(const RecordKey& key) const { return HasOrigin() && m_origin->moves && m_origin->key != key; }
     Known KnownAt(const Place& place) const;
     bool WriteChanges(Place& place, const Known& known, const std::function<std::string()>& what);
+    bool WriteUnidentified(Place& place, const Known& known, const std::function<std::string()>& what);
+    bool StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what);
+    void WriteOverBlank(Place& place, const Platform::Detail::ColumnSet& changed);
     bool WriteNew(Place& place, const std::function<std::string()>& what);
     bool Move(Place& to, const std::function<std::string()>& what);
     void MarkAsFound(LineIdentity line);

@@ -686,6 +686,42 @@ TEST_F(AssetPeriodTest, AMoveOfRecordsThatAnotherHostHasMovedIsFalse) {
     EXPECT_EQ(Sql("SELECT \"Group\", Asset_recno, Policy_index FROM FixedAssetBase"), "525|2|0");
 }
 
+/// Another host removes plant 1 with its records, and enters a new plant 1 that is written down by 90 and has a record
+/// of type 1 that goes with it.
+const ProcessWork<AssetPeriodTest, long, long> kReplacePlant1([](AssetPeriodTest& test, long client, long period) {
+    test.Sql("DELETE FROM FixedAsset_asset; DELETE FROM AssetPeriod_Default; DELETE FROM FixedAssetBase");
+    const KOMA_INT_REF company(ClientKind::Business, client);
+    const auto asset = CAsset::Create(CompanyType::LimitedCompany, company);
+    asset->SetGroup(kPlant);
+    asset->SetAssetNo(1);
+    CAssetPeriod_DefaultDAO record;
+    record.SetChart_id(kChart);
+    record.SetPeriod_recno(period);
+    record.SetGroup_no(kPlant);
+    record.SetAsset_no(1);
+    record.SetWda(90);
+    CFixedAssetBaseDAO associated;
+    associated.SetBus_recno(client);
+    associated.SetRecord_type(1);
+    associated.SetChartName(kChart);
+    associated.SetGroup(kPlant);
+    associated.SetAsset_recno(1);
+    return asset->Persist() && record.Update() && associated.Update();
+});
+
+// Host A reads the record for the period of plant 1, written down by 180, before another host replaces the asset.
+TEST_F(AssetPeriodTest, AMoveNeverTakesTheRecordsOfAnAssetThatTookTheNumberOfTheOneRead) {
+    const auto record = Sold(0, 0);
+    InAnotherProcess(kReplacePlant1, client.InternalId(), period);
+
+    EXPECT_FALSE(record->SetGroup(kCars, 2));
+    EXPECT_FALSE(record->SetAssociatedVOKFKeys(kCars, 2, 4));
+    const auto removed = testing::Field(&ErrorReport::message, testing::HasSubstr("was removed by another host"));
+    EXPECT_THAT(TakeReports(), ElementsAre(removed, removed));
+    EXPECT_EQ(Sql("SELECT Group_no, Asset_no, Wda FROM AssetPeriod_Default"), "523|1|90.0");
+    EXPECT_EQ(Sql("SELECT \"Group\", Asset_recno, Policy_index FROM FixedAssetBase"), "523|1|0");
+}
+
 TEST_F(AssetPeriodTest, RecordsMoveWholeOrNotAtAll) {
     const auto record = Sold(0, 0);
     for (const auto& [asset, type] : {std::pair(1, 1), std::pair(1, 7), std::pair(2, 7)}) {

@@ -135,8 +135,12 @@ TEST_F(CsvTest, NumbersOnFromTheStoredAssetsOrNotAtAll) {
     StoreAsset(kPlant, 4, start);
     const std::string text = "Group\n523\n525\n523\n";
     BreakTable(kAssetTable);
-    EXPECT_EQ(Import(text)->GetNumberOfAssets(), 0);
+    const auto unread = Import(text);
+    EXPECT_EQ(unread->GetNumberOfAssets(), 0);
     EXPECT_NE(importer->GetErrorString(), "");
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    // Its save would store none of the imported assets, so it is no success.
+    EXPECT_FALSE(unread->EnsurePersisted());
     EXPECT_THAT(TakeReports(), testing::SizeIs(1));
 
     MendTable(kAssetTable);

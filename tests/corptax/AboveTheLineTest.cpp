@@ -343,5 +343,28 @@ TEST_F(TaxationTest, ARateThatIsNotStoredIsTheLawsMainRateAndIsReported) {
     }
 }
 
+// A main rate that another program stored outside 0% to 100% is a fault of the read of the rates that names it,
+// and no save of a figure worked from that year's rates is true; at 250% the credit of 17,200 was once all tax.
+TEST_F(AboveTheLineTest, AStoredRateThatIsNoPercentageIsAFaultOfTheRead) {
+    for (const char* stored : {"250", "-25", "1e300", "1e999"}) {
+        Sql(std::string("UPDATE TaxRates_Default SET Main_ctax = ") + stored +
+            " WHERE Start_date = " + std::to_string(Day(1, 4, 2021)));
+        Restart();
+        const auto page = NewPeriod(Day(1, 4, 2022), Day(31, 3, 2023));
+        page->SetWorkSubcontractedByLargeCompany(17'200);
+        EXPECT_NE(page->GetNetExpenditureCredit(), 0) << stored;
+        EXPECT_FALSE(page->EnsurePersisted()) << stored;
+        EXPECT_THAT(TakeReports(), testing::Contains(testing::Field(
+                                       &ErrorReport::message, testing::HasSubstr("TaxRates_Default.Main_ctax is "))))
+            << stored;
+    }
+    Sql("UPDATE TaxRates_Default SET Main_ctax = 19");
+    Restart();
+    const auto page = NewPeriod(Day(1, 4, 2022), Day(31, 3, 2023));
+    page->SetWorkSubcontractedByLargeCompany(17'200);
+    EXPECT_NEAR(page->GetNetExpenditureCredit(), 13'932, kNoise);  // 17,200 less 19%
+    EXPECT_TRUE(page->EnsurePersisted());
+}
+
 }  // namespace
 }  // namespace Dovu::BusinessRules::Taxation

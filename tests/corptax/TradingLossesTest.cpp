@@ -65,6 +65,25 @@ TEST_F(TradingLossesTest, ASaveOfAnEmptyPageKeepsTheLossThatAnotherHostBroughtFo
     EXPECT_EQ(Sql("SELECT count(*) FROM BusinessTaxAP_bus_tax_ctap1"), "0");
 }
 
+// Host B reads a loss of 111 brought forward, which host A then clears, so that the record goes. B's surrender to the
+// group is written over a blank record, as on a page that two hosts begin at once.
+TEST_F(TradingLossesTest, ASaveOfAPageThatAnotherHostEmptiedBringsBackNothingThatItCleared) {
+    const auto stored = Read();
+    stored->SetBroughtForward(111);
+    ASSERT_TRUE(stored->EnsurePersisted());
+    Restart();
+    const auto surrendering = Read();
+    ASSERT_EQ(surrendering->GetBroughtForward(), 111);
+    InAnotherProcess(kBringForward, 0.0);
+    ASSERT_EQ(Sql("SELECT count(*) FROM BusinessTaxAP_bus_tax_ctap1"), "0");
+
+    surrendering->SetLessBfwdSurrenderedToGroup(11);
+    EXPECT_TRUE(surrendering->EnsurePersisted());
+    Restart();
+    EXPECT_EQ(Read()->GetBroughtForward(), 0);
+    EXPECT_EQ(Read()->GetLessBfwdSurrenderedToGroup(), 11);
+}
+
 TEST_F(TradingLossesTest, TheLossesAndThePeriodRecordKeepEachOthersColumns) {
     for (const CTAPNo ctap : {CTAP_FIRST, CTAP_SECOND}) {
         const auto losses = Read(ctap);

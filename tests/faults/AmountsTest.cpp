@@ -1,5 +1,6 @@
 #include <taxation/assets/AssetCollection.h>
 #include <taxation/corptax/AboveTheLine.h>
+#include <taxation/corptax/ExchangeRate.h>
 #include <taxation/loans/CorpLoansCollection.h>
 #include <taxation/partnership/UITF40AdjustmentTrades.h>
 #include <taxation/platform/records/TaxRatesRecords.h>
@@ -125,6 +126,46 @@ const Entry kDays[] = {
      "Involvements_Default.Date_started of the record"},
 };
 
+/// An exchange rate, entered where one is stored.
+const Entry kExchangeRates[] = {
+    {"the exchange rate of a CTAP",
+     [](const Practice& p) -> Entering {
+         const auto exchange = Broker::GetExchangeRate(p.company, p.period, CTAP_SECOND);
+         return [exchange](double rate) {
+             exchange->SetExchangeRate(rate);
+             return exchange->EnsurePersisted();
+         };
+     },
+     "Corporations_ExchangeRate.ExchangeRate_ConversionRate of the record"},
+    {"the exchange rate of an asset's purchase",
+     [](const Practice& p) {
+         return OnANewAsset(p, [](CAsset& asset, double rate) { asset.SetPurchase_ExchangeRate(rate); });
+     },
+     "FixedAsset_asset.Purchase_Exchange_Rate of the record"},
+};
+
+Entering OnTheRatesOf2022(void (CTaxRates_DefaultDAO::*set)(double)) {
+    return [set](double rate) {
+        CTaxRates_DefaultDAO rates;
+        rates.SetStart_date(Day(1, 4, 2022));
+        (rates.*set)(rate);
+        return rates.Update();
+    };
+}
+
+/// A rate of the rates table, which is in per cent.
+const Entry kTaxRates[] = {
+    {"the main rate", [](const Practice&) { return OnTheRatesOf2022(&CTaxRates_DefaultDAO::SetMain_ctax); },
+     "TaxRates_Default.Main_ctax of the record"},
+    {"the small profits rate", [](const Practice&) { return OnTheRatesOf2022(&CTaxRates_DefaultDAO::SetSmall_ctax); },
+     "TaxRates_Default.Small_ctax of the record"},
+    {"the ring fence rate",
+     [](const Practice&) { return OnTheRatesOf2022(&CTaxRates_DefaultDAO::SetRing_fenced_main); },
+     "TaxRates_Default.Ring_fenced_main of the record"},
+    {"the income tax rate", [](const Practice&) { return OnTheRatesOf2022(&CTaxRates_DefaultDAO::SetInc_tax); },
+     "TaxRates_Default.Inc_tax of the record"},
+};
+
 class StoredValuesTest : public TaxationTest {
 protected:
     StoredValuesTest() {
@@ -166,6 +207,26 @@ TEST_F(StoredValuesTest, NoAmountIsStoredThatIsNotFiniteOrNotToThePenny) {
     EXPECT_EQ(Sql("SELECT DISTINCT TotalAdjustment FROM UITF40AdjustmentPatnership"), "1234.0");
 }
 
+// An exchange rate is units of a currency to the pound, from a millionth to a million, or 0 where none is entered;
+// the rates of the rates table are per cent. A drawing of 10,000 at a rate of 1e-300 was once 1e304 pounds, and at
+// 1e300 nothing; a rate of 0 keeps its meaning of no rate.
+TEST_F(StoredValuesTest, NoRateIsStoredOutsideTheBoundsOfWhatItMeans) {
+    ExpectRefused(kExchangeRates, {1e-300, 5e-324, 9.99e-7, 1.000001e6, 1e300, HUGE_VAL, -2, -HUGE_VAL, std::nan("")},
+                  1.25);
+    ExpectRefused(kTaxRates, {HUGE_VAL, 1e300, 250, 100.01, -25, -HUGE_VAL, std::nan("")}, 19);
+    const struct {
+        std::span<const Entry> entries;
+        std::vector<double> bounds;
+    } kBounds[] = {{kExchangeRates, {0, kLeastExchangeRate, kGreatestExchangeRate}}, {kTaxRates, {0, 100}}};
+    for (const auto& [entries, bounds] : kBounds) {
+        for (const Entry& entry : entries) {
+            Restart();
+            const Entering enter = entry.prepare(practice);
+            for (const double bound : bounds) EXPECT_TRUE(enter(bound)) << entry.name << ' ' << bound;
+        }
+    }
+}
+
 // An amount of 12.345 is held as it is: only amounts past exact pennies are refused, and the report shows the
 // figure whole, not rounded to a few digits.
 TEST_F(StoredValuesTest, AnAmountPastExactPenniesIsReportedWhole) {
@@ -181,14 +242,14 @@ TEST_F(StoredValuesTest, AnAmountPastExactPenniesIsReportedWhole) {
 }
 
 // The largest whole pound below the bound is stored; a CO2 figure of the largest double means that none is set,
-// and it and a large exchange rate stay, since they are no money.
+// and it stays, since it is no money; so does the greatest exchange rate.
 TEST_F(StoredValuesTest, WhatIsNotMoneyAndAmountsBelowTheBoundAreStored) {
     const auto loans = Broker::GetCorpLoan(practice.company, practice.period, CTAP_SECOND);
     loans->GetOtherParticipants()->AddNewItem()->SetLoanOutstanding(90'071'992'547'409);
     EXPECT_TRUE(loans->EnsurePersisted());
     const Entering asset = OnANewAsset(practice, [](CAsset& asset, double) {
         asset.SetCO2EmissionValue(DBL_MAX);
-        asset.SetPurchase_ExchangeRate(1e300);
+        asset.SetPurchase_ExchangeRate(kGreatestExchangeRate);
     });
     EXPECT_TRUE(asset(0));
 
@@ -270,6 +331,86 @@ TEST_F(StoredValuesTest, AnAmountStoredOutsideTheRulesIsAFaultOfTheRead) {
     // Two loans of 2,000 at 33.75%
     EXPECT_EQ(Broker::GetCorpLoan(p.company, p.period, CTAP_SECOND)->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE),
               1'350);
+}
+
+// Another program may make a table without the library's column types or key, and store in it what no column of
+// the library holds: text, a blob or NULL in a number, a fraction in a day, one record twice. A new process
+// reads no figure from such a table, and the report names the table, the column and the key.
+TEST_F(StoredValuesTest, ATableThatAnotherProgramMadeIsReadOnlyAsItsColumnsHoldIt) {
+    const Practice& p = practice;
+    const auto assets = [&] { return ReadOf(Broker::GetAssetCollection(p.company, p.kStart, p.kEnd, false)); };
+    const auto loans = [&] { return ReadOf(Broker::GetCorpLoan(p.company, p.period, CTAP_SECOND)); };
+    const auto exchange = [&] { return ReadOf(Broker::GetExchangeRate(p.company, p.period, CTAP_SECOND)); };
+    const struct {
+        const char* table;
+        const char* change;
+        const char* fault;
+        std::function<Read()> page;
+    } kCases[] = {
+        {"FixedAsset_asset", "UPDATE FixedAsset_asset SET Price = '12abc'",
+         "FixedAsset_asset.Price holds text, not a number in the stored record (1, 2, \"PLNT\", 523, 1)", assets},
+        {"FixedAsset_asset", "UPDATE FixedAsset_asset SET Price = NULL",
+         "FixedAsset_asset.Price holds NULL, not a number", assets},
+        {"FixedAsset_asset", "UPDATE FixedAsset_asset SET Price = x'31'",
+         "FixedAsset_asset.Price holds a blob, not a number", assets},
+        {"FixedAsset_asset", "UPDATE FixedAsset_asset SET Purchase_date = 2.5",
+         "FixedAsset_asset.Purchase_date holds a real number, not a whole number", assets},
+        {"FixedAsset_asset", "UPDATE FixedAsset_asset SET Purchase_date = 1e300",
+         "FixedAsset_asset.Purchase_date holds a real number, not a whole number", assets},
+        {"FixedAsset_asset", "INSERT INTO FixedAsset_asset SELECT * FROM FixedAsset_asset",
+         "FixedAsset_asset holds the record (1, 2, \"PLNT\", 523, 1) more than once", assets},
+        {"Corporations_CT600_A_LOAN_Participant",
+         "UPDATE Corporations_CT600_A_LOAN_Participant SET CT600_A_Loan_Participant_LoanOutstanding = 'abc'",
+         "Corporations_CT600_A_LOAN_Participant.CT600_A_Loan_Participant_LoanOutstanding holds text", loans},
+        {"Corporations_CT600_A_LOAN_Participant",
+         "INSERT INTO Corporations_CT600_A_LOAN_Participant SELECT * FROM Corporations_CT600_A_LOAN_Participant",
+         "more than once, so it is not read", loans},
+        {"Corporations_ExchangeRate", "UPDATE Corporations_ExchangeRate SET ExchangeRate_ConversionRate = 'abc'",
+         "Corporations_ExchangeRate.ExchangeRate_ConversionRate holds text", exchange},
+        {"Corporations_ExchangeRate", "UPDATE Corporations_ExchangeRate SET ExchangeRate_ConversionRate = '1e999'",
+         "ExchangeRate_ConversionRate is not a finite rate", exchange},
+        {"Corporations_ExchangeRate", "UPDATE Corporations_ExchangeRate SET ExchangeRate_ConversionRate = 1e-300",
+         "ExchangeRate_ConversionRate is 1e-300, not an exchange rate from 1e-06 to 1e+06, nor 0 for none", exchange},
+        {"Corporations_ExchangeRate", "UPDATE Corporations_ExchangeRate SET ExchangeRate_ConversionRate = 1e-300",
+         "ExchangeRate_ConversionRate is 1e-300", loans},
+    };
+    ASSERT_NE(AddPosting({p.company, p.person, {727, 2}, Day(1, 2, 2023), 10'000}), 0);
+    ASSERT_TRUE(OnANewAsset(p, [](CAsset& asset, double price) { asset.SetPrice(price); })(1'000));
+    ASSERT_TRUE(OnTwoLoans(p, [](CCorpLoanParticipant& line, double loan) { line.SetLoanOutstanding(loan); })(1'000));
+    ASSERT_TRUE(kExchangeRates[0].prepare(p)(1.25));
+    for (const char* table :
+         {"FixedAsset_asset", "Corporations_CT600_A_LOAN_Participant", "Corporations_ExchangeRate"}) {
+        const std::string name = table;
+        Sql("CREATE TABLE loose AS SELECT * FROM " + name + "; DROP TABLE " + name + "; ALTER TABLE loose RENAME TO " +
+            name);
+    }
+
+    for (const auto& c : kCases) {
+        const std::string table = c.table;
+        Sql("CREATE TABLE kept AS SELECT * FROM " + table);
+        Sql(c.change);
+        Restart();
+        const Read unread = c.page();
+        EXPECT_FALSE(unread.populated) << c.change;
+        EXPECT_TRUE(unread.faulted) << c.change;
+        // A page that reads the record more than once reports each time.
+        EXPECT_THAT(TakeReports(), testing::AllOf(testing::Not(IsEmpty()),
+                                                  testing::Each(Field(&ErrorReport::message, HasSubstr(c.fault)))))
+            << c.change;
+        EXPECT_FALSE(unread.save()) << c.change;
+        TakeReports();
+
+        Sql("DELETE FROM " + table + "; INSERT INTO " + table + " SELECT * FROM kept; DROP TABLE kept");
+        Restart();
+        const Read page = c.page();
+        EXPECT_TRUE(page.populated) << c.change;
+        EXPECT_TRUE(page.save()) << c.change;
+        EXPECT_THAT(TakeReports(), IsEmpty()) << c.change;
+    }
+    EXPECT_EQ(Broker::GetAssetCollection(p.company, p.kStart, p.kEnd, false)->GetNumberOfAssets(), 1);
+    // The director's drawing of 10,000 at 1.25 to the pound, 8,000, and two loans of 1,000: 10,000 at 33.75%
+    EXPECT_EQ(Broker::GetCorpLoan(p.company, p.period, CTAP_SECOND)->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE),
+              3'375);
 }
 
 }  // namespace

@@ -175,6 +175,32 @@ TEST_F(PostingsTest, AcrossASplitS455IsChargedOnlyOnWhatIsOwedAtTheEnd) {
          2'000,
          0,
          650},
+        // A repayment repays the earliest loans first: the 5,000 of 1 June repays the 3,000 of 1 March and 2,000 of
+        // the 4,000 of 1 May, so 2,000 lent after the change is owed. 2,000 x 33.75%, not 2,000 x 32.5% = 650.
+        {"lent before and after 6 April 2022, part repaid after",
+         2022,
+         {{Day(1, 3, 2022), 3'000}, {Day(1, 5, 2022), 4'000}, {Day(1, 6, 2022), -5'000}},
+         0,
+         2'000,
+         675},
+        // The account is clear on 1 May, so the 6,000 of 1 June is a new loan: 6,000 x 32.5%, not 6,000 x 25%.
+        {"lent before 6 April 2016, repaid after and lent again",
+         2016,
+         {{Day(1, 3, 2016), 10'000}, {Day(1, 5, 2016), -10'000}, {Day(1, 6, 2016), 6'000}},
+         0,
+         6'000,
+         1'950},
+        // Brought forward -1,000: the 4,000 of 1 March lends 3,000, which the 3,000 of 1 June repays, and the 3,000
+        // of 1 May is owed. 3,000 x 33.75%, not 3,000 x 32.5% = 975.
+        {"a credit brought forward, loans either side of 6 April 2022 and a repayment after",
+         2022,
+         {{Day(1, 1, 2022), -1'000, false, kBroughtForward},
+          {Day(1, 3, 2022), 4'000},
+          {Day(1, 5, 2022), 3'000},
+          {Day(1, 6, 2022), -3'000}},
+         0,
+         3'000,
+         1'012.50},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -284,7 +310,7 @@ TEST_F(PostingsTest, ACreditAtTheEndOfACTAPMeetsTheLoansOfTheNextCTAPOfThePeriod
 TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {
     const Director ames = AddDirector("Ames");
     Post(ames, kJune, 1'001);
-    for (const auto& [rate, pounds] : {std::pair(2.0, 501), {1.25, 801}, {0, 1'001}, {-2, 1'001}}) {
+    for (const auto& [rate, pounds] : {std::pair(2.0, 501), {1.25, 801}, {0, 1'001}}) {
         const auto exchange = Broker::GetExchangeRate(client, period, CTAP_FIRST);
         exchange->SetExchangeRate(rate);
         ASSERT_TRUE(exchange->EnsurePersisted());
@@ -292,6 +318,31 @@ TEST_F(PostingsTest, TheExchangeRateConvertsThePostingsOnce) {
         EXPECT_EQ(Outstanding(ames), pounds) << rate;
         ASSERT_TRUE(Loans()->EnsurePersisted());
     }
+}
+
+// At the least exchange rate, a millionth, a drawing of 10 billion would be 10^16 pounds, more than a double holds
+// to the penny: the page is not read, and the report names the posting and the rate, not a column of the page.
+TEST_F(PostingsTest, APostingThatTheRateMakesTooLargeIsAFaultOfTheRead) {
+    const Director ames = AddDirector("Ames");
+    Post(ames, kJune, 1e10);
+    const auto exchange = Broker::GetExchangeRate(client, period, CTAP_FIRST);
+    exchange->SetExchangeRate(kLeastExchangeRate);
+    ASSERT_TRUE(exchange->EnsurePersisted());
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+
+    const auto unread = Loans();
+    EXPECT_FALSE(unread->IsPopulated());
+    EXPECT_TRUE(unread->ReadFaulted());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(
+                                   &ErrorReport::message,
+                                   testing::HasSubstr("10000000000 at the exchange rate 1e-06 is 1e+16 pounds"))));
+    EXPECT_FALSE(unread->EnsurePersisted());
+    TakeReports();
+
+    exchange->SetExchangeRate(1.25);
+    ASSERT_TRUE(exchange->EnsurePersisted());
+    Broker::Event(Broker::EVENT_CLIENT_DETAILS_CHANGED, client);
+    EXPECT_EQ(Outstanding(ames), 8'000'000'000);
 }
 
 TEST_F(PostingsTest, ThePreviousPeriodMarkHoldsOnlyOnALaterCreditAndSurvivesASave) {

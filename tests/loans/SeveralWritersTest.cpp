@@ -3,6 +3,7 @@
 
 #include <tests/support/Fixture.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -53,6 +54,26 @@ protected:
         period = AddAccountPeriod(client, Day(31, 12, 2023));
     }
 
+    /// Lines of these amounts, and nothing else on the page.
+    void StoreLent(std::initializer_list<double> amounts) {
+        const auto entered = Page(client.InternalId(), period);
+        for (const double amount : amounts) Lend(entered, 1, amount);
+        ASSERT_TRUE(entered->EnsurePersisted());
+        Restart();
+    }
+
+    /// The lines of 1,000, 2,000 and 3,000 as this host reads them, before one host removes the second and another
+    /// lends 9,000 on a new line, which takes its number.
+    counted_ptr<CCorpLoan> ReadAsAnotherLineTakesTheSecondsNumber();
+
+    /// What a host that starts now reads: the amounts of the lines, and the tax due on the page.
+    void ExpectStored(const std::vector<double>& lent, double taxDue) {
+        Restart();
+        const auto stored = Page(client.InternalId(), period);
+        EXPECT_EQ(Lent(stored), lent);
+        EXPECT_DOUBLE_EQ(TaxDue(stored), taxDue);
+    }
+
     /// A director who owes 11,000 less a credit of 4,000 in the period, and lines of 1,000 and 2,000.
     void StorePage() {
         const KOMA_INT_REF director = AddPerson({.surname = "Dee"});
@@ -97,19 +118,19 @@ const ProcessWork<SeveralWritersTest, long, long> kRemoveSecondLine([](SeveralWr
     return page->EnsurePersisted();
 });
 
-// One host removes the second line and another lends 9,000 on a new line, which takes its number: a third
-// host's change to the removed line must not land on the new one.
-TEST_F(SeveralWritersTest, AChangeToALineThatAnotherHostRemovedNeverLandsOnTheLineThatTookItsNumber) {
+counted_ptr<CCorpLoan> SeveralWritersTest::ReadAsAnotherLineTakesTheSecondsNumber() {
     StartCompany();
-    const auto entered = Page(client.InternalId(), period);
-    for (const double amount : {1'000, 2'000, 3'000}) Lend(entered, 1, amount);
-    ASSERT_TRUE(entered->EnsurePersisted());
-    Restart();
+    StoreLent({1'000, 2'000, 3'000});
     const auto page = Page(client.InternalId(), period);
-    ASSERT_THAT(Lent(page), ElementsAre(1'000, 2'000, 3'000));
-
+    EXPECT_THAT(Lent(page), ElementsAre(1'000, 2'000, 3'000));
     InAnotherProcess(kRemoveSecondLine, client.InternalId(), period);
     InAnotherProcess(kLend, client.InternalId(), period, 1, 9'000);
+    return page;
+}
+
+// A third host's change to the removed line must not land on the new one.
+TEST_F(SeveralWritersTest, AChangeToALineThatAnotherHostRemovedNeverLandsOnTheLineThatTookItsNumber) {
+    const auto page = ReadAsAnotherLineTakesTheSecondsNumber();
     page->GetOtherParticipants()->GetItem(1)->SetLoanOutstanding(2'500);
     EXPECT_FALSE(page->EnsurePersisted());
     EXPECT_THAT(TakeReports(), ElementsAre(Field(&ErrorReport::message,
@@ -124,6 +145,73 @@ TEST_F(SeveralWritersTest, AChangeToALineThatAnotherHostRemovedNeverLandsOnTheLi
     EXPECT_THAT(Lent(stored), ElementsAre(1'000, 9'000, 3'000));
     EXPECT_EQ(stored->GetOtherParticipants()->GetItem(1)->GetSequenceNumber(), 2);
     EXPECT_DOUBLE_EQ(TaxDue(stored), 4'387.50);
+}
+
+// Nor may its removal of the line that it read delete the new one.
+TEST_F(SeveralWritersTest, ARemovalNeverDeletesTheLineThatTookTheNumberOfTheRemovedOne) {
+    const auto page = ReadAsAnotherLineTakesTheSecondsNumber();
+    page->GetOtherParticipants()->Remove(2);
+    EXPECT_TRUE(page->EnsurePersisted());
+
+    // 1,000 + 9,000 + 3,000 = 13,000 at 33.75%.
+    ExpectStored({1'000, 9'000, 3'000}, 4'387.50);
+}
+
+// One host adds a line of 500 that takes number 3 and removes it unsaved, while another stores 5,000 as line 3.
+TEST_F(SeveralWritersTest, ARemovalOfALineThatWasNeverStoredDeletesNothingStored) {
+    StartCompany();
+    StoreLent({1'000, 2'000});
+    const auto page = Page(client.InternalId(), period);
+    const auto added = page->GetOtherParticipants()->AddNewItem();
+    added->SetName("Cat");
+    added->SetLoanOutstanding(500);
+    ASSERT_EQ(added->GetSequenceNumber(), 3);
+
+    InAnotherProcess(kLend, client.InternalId(), period, 1, 5'000);
+    page->GetOtherParticipants()->Remove(3);
+    EXPECT_TRUE(page->EnsurePersisted());
+
+    // 1,000 + 2,000 + 5,000 = 8,000 at 33.75%.
+    ExpectStored({1'000, 2'000, 5'000}, 2'700);
+}
+
+/// Another program, which knows nothing of line identities, deletes the second line and stores one of 9,000 in
+/// its place, so that the new line has the identity of none.
+const ProcessWork<SeveralWritersTest> kReplaceSecondLineUnidentified([](SeveralWritersTest& test) {
+    test.Sql(
+        "CREATE TEMP TABLE Line AS SELECT * FROM Corporations_CT600_A_LOAN_Participant WHERE Sequence = 2;"
+        "DELETE FROM Corporations_CT600_A_LOAN_Participant WHERE Sequence = 2;"
+        "UPDATE Line SET CT600_A_Loan_Participant_Name = 'Zed', CT600_A_Loan_Participant_LoanOutstanding = 9000;"
+        "INSERT INTO Corporations_CT600_A_LOAN_Participant SELECT * FROM Line;");
+    return true;
+});
+
+// As a store written before lines had identities holds them, or another program that ignores them.
+TEST_F(SeveralWritersTest, ALineStoredWithoutAnIdentityIsWrittenOnlyWhileItIsAsItWasRead) {
+    StartCompany();
+    StoreLent({1'000, 2'000, 3'000});
+    Sql("UPDATE Corporations_CT600_A_LOAN_Participant SET LineIdentity = 0");
+    const auto page = Page(client.InternalId(), period);
+
+    InAnotherProcess(kReplaceSecondLineUnidentified);
+    page->GetOtherParticipants()->GetItem(0)->SetLoanOutstanding(1'500);
+    page->GetOtherParticipants()->GetItem(1)->SetLoanOutstanding(2'500);
+    EXPECT_FALSE(page->EnsurePersisted());
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(Field(&ErrorReport::message,
+                                  "loan participant 2 of CTAP 1 of period " + std::to_string(period) + " of client " +
+                                      ClientText(client) + " changed in the store since it was read")));
+    Restart();
+    EXPECT_THAT(Lent(Page(client.InternalId(), period)), ElementsAre(1'000, 9'000, 3'000));
+
+    // A line that is as it was read is written, and takes an identity: 1,500 + 9,000 + 3,000 = 13,500 at 33.75%.
+    Restart();
+    const auto again = Page(client.InternalId(), period);
+    again->GetOtherParticipants()->GetItem(0)->SetLoanOutstanding(1'500);
+    EXPECT_TRUE(again->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT Sequence, LineIdentity != 0 FROM Corporations_CT600_A_LOAN_Participant"), "1|1\n2|0\n3|0");
+    Restart();
+    EXPECT_DOUBLE_EQ(TaxDue(Page(client.InternalId(), period)), 4'556.25);
 }
 
 TEST_F(SeveralWritersTest, ANewLineNeverReplacesOneThatAnotherHostStored) {

@@ -115,7 +115,8 @@ TEST_F(LoanStorageTest, ALineAddedToAPageHeldAcrossAChangeOfPracticeIsNotSavedIn
 TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
     Lend("A", 100);
     ASSERT_TRUE(Loans()->EnsurePersisted());
-    const CCorpLoan* page = Loans()->GetCorpLoanForCTAP(CTAP_FIRST).get();
+    const auto kept = Loans()->GetCorpLoanForCTAP(CTAP_FIRST);
+    const CCorpLoan* page = kept.get();
     const auto edited = Loans()->Clone();
     edited->GetCorpLoanForCTAP(CTAP_FIRST)->GetOtherParticipants()->AddNewItem()->SetName("Cancelled");
 
@@ -125,10 +126,15 @@ TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
     EXPECT_EQ(Loans()->GetCorpLoanForCTAP(CTAP_FIRST).get(), page);
     EXPECT_EQ(page->GetOtherParticipants()->GetNumberOfItems(), 1);
     EXPECT_TRUE(Loans()->IsPopulated());
+    const auto held = page->GetOtherParticipants()->GetItem(0);
+    EXPECT_FALSE(page->IsDetached() || held->IsDetached());
 
     AllowWrites(kParticipants);
     EXPECT_TRUE(Loans()->PersistCopyOf(*edited));
     EXPECT_EQ(StoredNames(), "1|A\n2|Cancelled");
+    // The copies took their places, so a change to them would reach no save.
+    EXPECT_TRUE(page->IsDetached() && page->GetOtherParticipants()->IsDetached() && held->IsDetached());
+    EXPECT_FALSE(Loans()->GetCorpLoanForCTAP(CTAP_FIRST)->IsDetached());
 }
 
 // A dialog that saves its copy and is then edited and saved again: the second save writes only what changed
@@ -216,6 +222,30 @@ TEST_F(LoanStorageTest, ADirectorsLineGoesWithTheInvolvementButNotWithAFailedRea
     EXPECT_FALSE(LineOf(ames));
     ASSERT_TRUE(Loans()->EnsurePersisted());
     EXPECT_EQ(Sql("SELECT Sequence FROM " + kDirectors), std::to_string(bell.involvementNo));
+}
+
+// A host that follows the guide asks for a page and then its lines, whatever the read gave.
+TEST_F(LoanStorageTest, APageOfLoansThatCouldNotBeReadIsGivenUnpopulatedAndRefusesItsSave) {
+    Lend("A", 2'000);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    const std::filesystem::path kept = ScratchDirectory() / "kept.db";
+    Restart();
+    std::filesystem::rename(DatabaseFile(), kept);
+    std::filesystem::create_directory(DatabaseFile());  // where the store should be
+
+    const auto unread = Page();
+    ASSERT_TRUE(unread);
+    EXPECT_FALSE(unread->IsPopulated());
+    EXPECT_TRUE(unread->ReadFaulted());
+    EXPECT_FALSE(unread->GetOtherParticipants());
+    EXPECT_EQ(unread->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 0);
+    EXPECT_FALSE(unread->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::Not(testing::IsEmpty()));
+
+    std::filesystem::remove(DatabaseFile());
+    std::filesystem::rename(kept, DatabaseFile());
+    Restart();
+    EXPECT_EQ(Page()->GetCorpLoansTotals().GetTaxDue(LOAN_TOTAL_WHOLE), 675);  // 2,000 at 33.75%
 }
 
 TEST_F(LoanStorageTest, ACloneSharesNoLineAndCanBeAssignedBackAndSaved) {

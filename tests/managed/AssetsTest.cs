@@ -92,6 +92,22 @@ namespace Dovu.Tests
             Assert.IsNull(register.GetAsset(-1));
         }
 
+        // 2^32 + 44,000 once reached the host as 44,000, 19/6/2020; days past the calendar as no date.
+        [TestCase(4295011296L)]
+        [TestCase(2958466L)]
+        [TestCase(2147483647L)]
+        [TestCase(-1L)]
+        public void AStoredDayThatIsNoDateReachesTheHostAsAFault(long stored)
+        {
+            Assert.IsTrue(FilledAsset().Persist());
+            Sql(new[] { $"UPDATE FixedAsset_asset SET Purchase_date = {stored}" });
+            Bridge.EventAssetsChanged(Company, null, Period);
+            CAsset asset = Register().GetAsset(0);
+            var fault = Assert.Throws<System.Runtime.InteropServices.ExternalException>(() => asset.GetDateOfPurchase());
+            StringAssert.Contains($"day {stored}, which is no date of the calendar", fault.Message);
+            Assert.AreEqual(Date(2, 3, 2022), asset.GetDepreciationStart());
+        }
+
         [TestCase("Group,Description")]
         [TestCase(null)]
         public void NoLinesGiveAnEmptyRegisterAndEmptyReports(string csv)
@@ -222,6 +238,7 @@ namespace Dovu.Tests
         [TestCase(null, "")]
         [TestCase("£5 – “Œuvre” €ÿŸ\u0081", "£5 – “Œuvre” €ÿŸ\u0081")]
         [TestCase("Łódź\u0080", "?ód??")]
+        [TestCase("Kiln \U0001F525, \uD800 alone", "Kiln ?, ? alone")]  // an emoji of two code units is one character
         public void TextIsKeptAsWindows1252(string given, string kept)
         {
             CAsset asset = NewAsset();

@@ -1,4 +1,5 @@
 using System;
+using System.Runtime.InteropServices;
 using Dovu.BusinessRules.Taxation;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
 using NUnit.Framework;
@@ -95,6 +96,26 @@ namespace Dovu.Tests
             Assert.AreEqual((90 * 0.19 + 275 * 0.25) / 365, Bridge.GetRDACorporationTaxRate(start, end), 1e-12);
             Assert.AreEqual(0.2352, Bridge.GetRDApportionedRate(start, end));
         }
+
+        // The assembly takes dates, which end with the calendar; a host of the C entry points can give any day.
+        [TestCase(2958465)]
+        [TestCase(int.MaxValue)]
+        public void ARateForDaysPastTheCalendarIsAFault(int start)
+        {
+            foreach (int companyType in new[] { LimitedCompany, Partnership })
+            {
+                foreach (string rate in new[] { "dovu_GetGeneralWDARate", "dovu_GetSpecialWDARate" })
+                {
+                    Assert.AreEqual(0.0, CallNative(rate, start, start, companyType));
+                    StringAssert.Contains($"day {start}, which is no date of the calendar",
+                                          Marshal.PtrToStringAnsi((IntPtr)CallNative("dovu_GetFault")));
+                }
+            }
+        }
+
+        private static object CallNative(string entryPoint, params object[] arguments) =>
+            typeof(CAsset).Assembly.GetType("Dovu.BusinessRules.Taxation.ManagedWrapper.NativeMethods")
+                .GetMethod(entryPoint).Invoke(null, arguments);
 
         [Test]
         public void TheTurnoverNarrativeHoldsOneWorking()

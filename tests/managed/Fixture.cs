@@ -82,6 +82,14 @@ namespace Dovu.Tests
                                      "SELECT RAISE(ABORT, 'write refused'); END"
                                : $"DROP TRIGGER refuse_{table}_{write}");
 
+        /// <summary>
+        /// A statement that fails unless the store passes its integrity check: the absolute value of the least
+        /// integer overflows.
+        /// </summary>
+        protected const string IntegrityCheck =
+            "SELECT CASE WHEN (SELECT group_concat(integrity_check) FROM pragma_integrity_check) = 'ok' THEN 0 " +
+            "ELSE abs(-9223372036854775807 - 1) END";
+
         /// <summary>Has another process hide the table from the library, or show it again.</summary>
         protected static void HideTable(string table, bool hidden = true) =>
             Sql(new[] { hidden ? $"ALTER TABLE {table} RENAME TO hidden_{table}"

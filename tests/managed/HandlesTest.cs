@@ -55,7 +55,7 @@ namespace Dovu.Tests
         }
 
         [Test]
-        public void NullAndDisposedArgumentsRaiseTheNullReferenceException()
+        public void DisposedHandlesRaiseObjectDisposedAndNullArgumentsNullReference()
         {
             CAssetCollection register = Import("");
             CAsset asset = NewAsset(), disposed = NewAsset();
@@ -63,22 +63,33 @@ namespace Dovu.Tests
             disposed.Dispose();
             loans.Dispose();
 
-            TestDelegate[] calls =
+            TestDelegate[] disposedCalls =
             {
                 () => disposed.GetPrice(),
                 () => disposed.GetUnmanagedPtr(),
+                () => { var _ = disposed.ReadFaulted; },
                 () => new CAsset(disposed),
                 () => register.Add(disposed),
+                () => Bridge.CreateAsset(disposed),
+                () => Bridge.PersistCorpLoansCollection(loans),
+            };
+            for (int i = 0; i < disposedCalls.Length; ++i)
+            {
+                Assert.Throws<ObjectDisposedException>(disposedCalls[i], $"call {i} of a disposed handle");
+            }
+            TestDelegate[] nullCalls =
+            {
                 () => register.Add(null),
                 () => asset.SetDateOfPurchase(null),
-                () => Bridge.CreateAsset(disposed),
                 () => Bridge.CreateAsset(null),
-                () => Bridge.PersistCorpLoansCollection(loans),
                 () => Bridge.GetAssetCollection(null, Start, End),
                 () => Bridge.GetAssetCollectionFromCSV(null, Start, End, "", out var errors, out var headers),
                 () => Bridge.EventAssetsChanged(null, "HARB", Period),
             };
-            for (int i = 0; i < calls.Length; ++i) Assert.Throws<NullReferenceException>(calls[i], $"call {i}");
+            for (int i = 0; i < nullCalls.Length; ++i)
+            {
+                Assert.Throws<NullReferenceException>(nullCalls[i], $"call {i} with null");
+            }
             Assert.AreEqual(0, register.GetNumberOfAssets());
         }
 
@@ -89,7 +100,7 @@ namespace Dovu.Tests
             Assert.AreEqual(IntPtr.Zero, empty.GetUnmanagedPtr());
             Assert.Throws<InvalidOperationException>(() => empty.Name = "Ashby");
             empty.Dispose();
-            Assert.Throws<NullReferenceException>(() => empty.Name = "Ashby");
+            Assert.Throws<ObjectDisposedException>(() => empty.Name = "Ashby");
         }
 
         // A leak of the smallest allocation, 32 bytes, would come to over 3 MB.

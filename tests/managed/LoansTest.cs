@@ -1,7 +1,9 @@
 using System;
 using System.Collections;
 using System.Linq;
+using System.Threading;
 using Dovu.BusinessRules.Taxation.ManagedWrapper;
+using Dovu.DataAccess.TaxationData;
 using NUnit.Framework;
 using Bridge = Dovu.BusinessRules.Taxation.ManagedWrapper.CTaxBusinessObjectBrokerBridge;
 using CTAP = Dovu.BusinessRules.Taxation.ManagedWrapper.CCorpTaxAccountPeriod.CTAPNoWrapper;
@@ -54,6 +56,68 @@ namespace Dovu.Tests
             Assert.AreEqual(new CCorpLoanRepayment(2000, 400, Day(31, 5, 2023)), line.RepaymentWithin9Months);
             Assert.AreEqual(1890, page.CorpLoanTotals.TaxDue);  // 5,600 at 33.75%
             Assert.AreEqual(5600, SecondPage().OtherParticipants.GetItem(0).BroughtForwardValue);
+        }
+
+        [Test]
+        public void TwoThreadsSavingLoansOfTheirOwnClientsLoseNoLineAndLeaveTheStoreSound()
+        {
+            const int Saves = 200;
+            KOMAIntRef first = Company;
+            int firstPeriod = Period;
+            AddClients();
+            var clients = new[] { (company: first, period: firstPeriod), (company: Company, period: Period) };
+
+            Thread[] threads = (from client in clients
+                                select new Thread(() =>
+                                {
+                                    for (int save = 0; save < Saves; ++save)
+                                    {
+                                        CCorpLoansCollection clone =
+                                            Bridge.GetCorpLoansCollectionClone(client.company, client.period);
+                                        CCorpLoan page = clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+                                        page.OtherParticipants.AddNewItem().LoanOutstandingTotal = 1000;
+                                        Assert.IsTrue(Bridge.PersistCorpLoansCollection(clone));
+                                    }
+                                })).ToArray();
+            foreach (Thread thread in threads) thread.Start();
+            foreach (Thread thread in threads) thread.Join();
+
+            Sql(new[] { IntegrityCheck });
+            foreach (var client in clients)
+            {
+                Assert.IsTrue(Bridge.clearCorpLoansCollection(client.company));
+                CCorpLoan page = Bridge.GetCorpLoansCollection(client.company, client.period)
+                                     .GetCorpLoanForCTAP(CTAP.CTAP_SECOND);
+                Assert.AreEqual(Saves, page.OtherParticipants.GetNumberOfItems());
+            }
+        }
+
+        // The save of a clone puts copies in the place of the broker's lines, so an edit of one held from before
+        // would reach no save.
+        [Test]
+        public void AnEditOfALineThatASaveOfACloneReplacedIsRefused()
+        {
+            SecondPage().OtherParticipants.AddNewItem().LoanOutstanding = Calculated(1000);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            CCorpLoanParticipant held = SecondPage().OtherParticipants.GetItem(0);
+            CCorpLoansCollection clone = Bridge.GetCorpLoansCollectionClone(Company, Period);
+            clone.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).ReleasedDuringReturnPeriod = true;
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(clone));
+
+            var refused = Assert.Throws<System.Runtime.InteropServices.ExternalException>(
+                () => held.LoanOutstanding = Calculated(5000));
+            StringAssert.Contains("replaced", refused.Message);
+            Assert.AreEqual(1000, held.LoanOutstandingTotal);
+            Assert.Throws<System.Runtime.InteropServices.ExternalException>(
+                () => held.Name = "Changed");
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(1000, SecondPage().OtherParticipants.GetItem(0).LoanOutstandingTotal);
+
+            SecondPage().OtherParticipants.GetItem(0).LoanOutstanding = Calculated(5000);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(5000, SecondPage().OtherParticipants.GetItem(0).LoanOutstandingTotal);
         }
 
         [Test]
@@ -171,6 +235,64 @@ namespace Dovu.Tests
             line.RepaymentAfter9Months = new CCorpLoanRepayment { Repaid = 10.5, Released = 20.49, Date = End };
             Assert.IsTrue(line.RepaymentAfter9Months == new CCorpLoanRepayment(11, 20, End));
             Assert.IsTrue(line.RepaymentAfter9Months != new CCorpLoanRepayment(11, 20, Start));
+        }
+
+        /// <summary>Lines of these amounts on the second page, saved as one host would.</summary>
+        private static void Lend(params double[] amounts)
+        {
+            CCorpLoanParticipantCollection lines = SecondPage().OtherParticipants;
+            foreach (double amount in amounts) lines.AddNewItem().LoanOutstandingTotal = amount;
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+        }
+
+        private static void LendFiveThousand() => Lend(5000);
+        private static void LendNineThousand() => Lend(9000);
+
+        private static void RemoveTheSecondLine()
+        {
+            SecondPage().OtherParticipants.Remove(2);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+        }
+
+        /// <summary>The lines of the second page and its tax as a host that reads them now finds them.</summary>
+        private static void AssertStored(double[] lent, double taxDue)
+        {
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            Assert.AreEqual(lent, from CCorpLoanParticipant line in SecondPage().OtherParticipants
+                                  select line.LoanOutstandingTotal);
+            Assert.AreEqual(taxDue, SecondPage().CorpLoanTotals.TaxDue);
+        }
+
+        // Another host removes the second line that this one read, and a third lends 9,000 on a new line, which
+        // takes its number.
+        [Test]
+        public void ARemovalNeverDeletesTheLineThatTookTheNumberOfTheRemovedOne()
+        {
+            Lend(1000, 2000, 3000);
+            Assert.IsTrue(Bridge.clearCorpLoansCollection(Company));
+            CCorpLoansCollection read = Loans();
+            InAnotherProcess(RemoveTheSecondLine);
+            InAnotherProcess(LendNineThousand);
+
+            read.GetCorpLoanForCTAP(CTAP.CTAP_SECOND).OtherParticipants.Remove(2);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(read));
+            AssertStored(new double[] { 1000, 9000, 3000 }, 6412.5);  // 6,000 and 13,000 lent at 33.75%
+        }
+
+        // This host adds a line of 500 that takes number 3, and removes it unsaved, while another lends 5,000 on line 3.
+        [Test]
+        public void ARemovalOfALineThatWasNeverStoredDeletesNothingStored()
+        {
+            Lend(1000, 2000);
+            CCorpLoanParticipantCollection lines = SecondPage().OtherParticipants;
+            CCorpLoanParticipant added = lines.AddNewItem();
+            added.LoanOutstandingTotal = 500;
+            Assert.AreEqual(3, added.SequenceNumber);
+            InAnotherProcess(LendFiveThousand);
+
+            lines.Remove(3);
+            Assert.IsTrue(Bridge.PersistCorpLoansCollection(Loans()));
+            AssertStored(new double[] { 1000, 2000, 5000 }, 4725);  // 6,000 and 8,000 lent at 33.75%
         }
 
         [Test]

@@ -32,7 +32,7 @@ protected:
     // which never replaces the stored entry of its number.
     template <class Entry>
     void RoundTrip(const auto& eachField) {
-        ExpectRoundTrip([&] { return Populated(Entry::Create(client, period, 7)); }, eachField);
+        ExpectRoundTrip([&] { return Populated(Entry::Create(client, period, 7), true); }, eachField);
     }
 
     const KOMA_INT_REF client = AddBusiness({.companyType = CompanyType::Partnership});

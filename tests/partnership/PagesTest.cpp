@@ -189,7 +189,7 @@ TEST_F(PagesTest, HolidayLettingsHaveARecordForEachArea) {
 
     const auto page = CPartnershipHolidayLettings::Create(kClient, kPeriod, ECONOMIC_AREA_UK);
     FillDistinct(*page, EACH_FIELD(HOLIDAY_LETTINGS_FIELDS));
-    EXPECT_DOUBLE_EQ(page->GetHolidayExpenses(), 27'002.22);  // 2,000.37 + 3,000.37 + ... + 7,000.37
+    EXPECT_DOUBLE_EQ(page->GetHolidayExpenses(), 29.22);  // 2.37 + 3.37 + ... + 7.37
 }
 
 TEST_F(PagesTest, TheOrderOfPartnersIsPartOfTheKeyAndAStatementsTextIsNot) {

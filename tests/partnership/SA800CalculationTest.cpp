@@ -34,7 +34,7 @@ TEST_F(SA800CalculationTest, EachTestAddsItsWorkingToTheNarrative) {
               "Turnover: 39000.8\n"
               "Other Income: 999.25\n"
               "Lower Limit for 2020 is 85000\n"
-              "Turnover - 39001 + 999 = 40000\n"
+              "Turnover - 39000.8 + 999.25 = 40000\n"
               "Apportioned Annual Turnover - (40000 / 183) x 366 = 80000\n"
               "80000 is less than 85000\n"
               "Turnover is below limit\n"
@@ -45,10 +45,18 @@ TEST_F(SA800CalculationTest, EachTestAddsItsWorkingToTheNarrative) {
               "Turnover: 1e+06\n"
               "Other Income: 0\n"
               "Lower Limit for 2025 is 90000\n"
-              "Turnover - 1000000 + 0 = 1000000\n"
+              "Turnover - 1e+06 + 0 = 1e+06\n"
               "1e+06 is not less than 90000\n"
               "Turnover is not below limit\n"
               "\n");
+}
+
+// The sum shows the figure that is compared: 85,000.50 and 100 are 85,100.50, not the 85,100 of whole pounds.
+TEST_F(SA800CalculationTest, TheSumInTheNarrativeIsTheFigureCompared) {
+    const auto calculation = CSA800Calculation::Create();
+    EXPECT_FALSE(calculation->IsTurnoverBelowLimit(Date(6, 4, 2023), Date(5, 4, 2024), 2024, 1, 85'000.5, 100, true));
+    EXPECT_THAT(calculation->GetBelowLimitNarrative(),
+                testing::HasSubstr("Turnover - 85000.5 + 100 = 85100.5\n85100.5 is not less than 85000\n"));
 }
 
 TEST_F(SA800CalculationTest, AShortPeriodIsScaledUpAndOneOfNoDaysIsNot) {

@@ -9,9 +9,12 @@ namespace Dovu::BusinessRules::Taxation {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using Property = CForeignIncomeFromLandAndPropertyData;
 
 /// Hosts that share the practice of a partnership whose period of account ends on 31 March 2020. The
@@ -50,6 +53,15 @@ protected:
     void StartPartnership() {
         client = AddBusiness({.companyType = CompanyType::Partnership});
         period = AddAccountPeriod(client, Day(31, 3, 2020));
+    }
+
+    /// That a host that starts now reads as property 1 the one of a rent of 700 and no repairs that another stored.
+    void ExpectTheOtherHostsProperty() {
+        Restart();
+        const auto other = Properties(client.InternalId(), period)->GetForeignIncomeBySequence(1);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->GetRentsAndReceipts(), 700);
+        EXPECT_EQ(other->GetRepairs(), 0);
     }
 
     static auto RemovedByAnotherHost(const std::string& line) {
@@ -128,10 +140,100 @@ TEST_F(SeveralHostsTest, APropertyThatAnotherHostRemovedComesBackWholeOrNotAtAll
     property->SetRentsAndReceipts(600);
     EXPECT_FALSE(property->EnsurePersisted());
     EXPECT_THAT(TakeReports(), RemovedByAnotherHost("entry 1 of "));
+    ExpectTheOtherHostsProperty();
+}
+
+// One report for each record of the line that is refused.
+static auto AlreadyStored(const std::string& line) {
+    return AllOf(Not(IsEmpty()),
+                 Each(Field(&ErrorReport::message, AllOf(HasSubstr(line), HasSubstr("is already stored")))));
+}
+
+// Host A reads the shares, entry 1, and numbers a new entry 2 from them, while host B stores gold of 900 as entry 2.
+TEST_F(SeveralHostsTest, ANewEntryNeverTakesOnTheEntryThatAnotherHostGaveItsNumber) {
+    StartPartnership();
+    ASSERT_TRUE(AddDisposal(client.InternalId(), period, "Shares", 100));
     Restart();
-    const auto other = Properties(client.InternalId(), period)->GetForeignIncomeBySequence(1);
-    EXPECT_EQ(other->GetRentsAndReceipts(), 700);
-    EXPECT_EQ(other->GetRepairs(), 0);
+    const auto disposals = Disposals(client.InternalId(), period);
+    ASSERT_EQ(disposals->GetNextSequenceNo(), 2);
+    const auto silver = [&](long number) {
+        const auto entry = CChargeableAsset::Create(client, period, number);
+        entry->SetDescription1("Silver");
+        entry->SetProceeds(300);
+        disposals->AddChargeableAsset(entry);
+    };
+    const auto gold = [&] { return Sql("SELECT Dis_Desc1, Dis_Proceeds FROM Partnerships_Dis_Master"); };
+
+    // Removed unsaved, the new entry deletes nothing that is stored.
+    silver(disposals->GetNextSequenceNo());
+    InAnotherProcess(kAddDisposal, client.InternalId(), period, "Gold", 900);
+    EXPECT_TRUE(disposals->RemoveChargeableAsset(2));
+    EXPECT_EQ(gold(), "Shares|100.0\nGold|900.0");
+
+    // Saved, it is refused.
+    silver(2);
+    EXPECT_EQ(disposals->GetChargeableAssetBySequence(2)->GetDescription1(), "Silver");
+    EXPECT_FALSE(disposals->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), AlreadyStored("entry 2 of "));
+    EXPECT_EQ(gold(), "Shares|100.0\nGold|900.0");
+}
+
+// Host A reads an empty list and enters repairs of 30 on a new property 1, while host B stores one of a rent of 700.
+TEST_F(SeveralHostsTest, ANewPropertyNeverTakesOnThePropertyThatAnotherHostGaveItsNumber) {
+    StartPartnership();
+    const auto properties = Properties(client.InternalId(), period);
+    ASSERT_EQ(properties->GetNextSequenceNo(), 1);
+
+    InAnotherProcess(kAddProperty, client.InternalId(), period, 700, 0);
+    const auto property = Property::Create(client, period, 1);
+    EXPECT_EQ(property->GetRentsAndReceipts(), 0);
+    property->SetRepairs(30);
+    properties->AddForeignIncome(property);
+    EXPECT_FALSE(properties->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), AlreadyStored("entry 1 of "));
+
+    ExpectTheOtherHostsProperty();
+}
+
+// A property of a rent of 400 and repairs of 30 has lost its income record, as a partial write of another program
+// can leave it. Host B removes it and host C stores one of a rent of 700 as property 1, before host A removes the
+// property that it read.
+TEST_F(SeveralHostsTest, ARemovalOfAPropertyWithARecordMissingTakesNothingOfTheOneThatTookItsNumber) {
+    StartPartnership();
+    ASSERT_TRUE(AddProperty(client.InternalId(), period, 400, 30));
+    Sql("DELETE FROM Partnerships_For_LandIncome");
+    Restart();
+    const auto properties = Properties(client.InternalId(), period);
+    ASSERT_EQ(properties->GetForeignIncome(0)->GetRepairs(), 30);
+
+    InAnotherProcess(kRemoveProperty, client.InternalId(), period, 1);
+    InAnotherProcess(kAddProperty, client.InternalId(), period, 700, 0);
+    EXPECT_TRUE(properties->RemoveForeignIncome(1));
+
+    ExpectTheOtherHostsProperty();
+}
+
+// Of a property of a rent of 555 only the income record is left. A new property 1 shows none of it, and is not
+// stored over it.
+TEST_F(SeveralHostsTest, ANewPropertyShowsNothingOfAStrayRecordOfItsNumber) {
+    StartPartnership();
+    ASSERT_TRUE(AddProperty(client.InternalId(), period, 555, 0));
+    for (const char* table : {"Master", "Address", "Expenses", "TaxAdj"}) {
+        Sql("DELETE FROM Partnerships_For_Land" + std::string(table));
+    }
+    Restart();
+    const auto properties = Properties(client.InternalId(), period);
+    ASSERT_EQ(properties->GetNextSequenceNo(), 1);
+
+    const auto property = Property::Create(client, period, 1);
+    property->SetRepairs(30);
+    EXPECT_EQ(property->GetRentsAndReceipts(), 0);
+    EXPECT_EQ(property->GetAdjustedProfit(), -30);
+    properties->AddForeignIncome(property);
+    EXPECT_FALSE(properties->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), AlreadyStored("entry 1 of CPartnerships_For_LandIncomeDAO"));
+    EXPECT_EQ(Sql("SELECT For_LandIncome FROM Partnerships_For_LandIncome"), "555.0");
+    EXPECT_EQ(Sql("SELECT count(*) FROM Partnerships_For_LandExpenses"), "0");
 }
 
 // A removal is a write: one from a list read in another practice would delete the entry of the same number of

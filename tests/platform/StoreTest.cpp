@@ -159,6 +159,25 @@ TEST_F(StoreTest, ARecordMovedDuringASaveThatIsUndoneIsWrittenAgain) {
     EXPECT_EQ(Rows(), "4|40.0");
 }
 
+// Written blind, as another program that knows nothing of line identities writes them, the lines have none.
+TEST_F(StoreTest, ALineWithoutAnIdentityIsRemovedOnlyWhileItIsAsItWasRead) {
+    ASSERT_TRUE(Write(1, 10) && Write(2, 20) && Write(3, 30));
+    auto changed = At(1), unchanged = At(2), gone = At(3);
+    ASSERT_TRUE(changed.Read() && unchanged.Read() && gone.Read());
+    Sql("UPDATE Sample SET Amount = 11 WHERE Line = 1; DELETE FROM Sample WHERE Line = 3");
+
+    EXPECT_FALSE(changed.DeleteLine("line 1"));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(testing::Field(&ErrorReport::message, "line 1 changed in the store since it was read")));
+    EXPECT_TRUE(unchanged.DeleteLine("line 2"));
+    EXPECT_TRUE(gone.DeleteLine("line 3"));
+    EXPECT_EQ(Rows(), "1|11.0");
+
+    // Nor is anything deleted of a line that this never read.
+    EXPECT_TRUE(At(1).DeleteLine("line 1"));
+    EXPECT_EQ(Rows(), "1|11.0");
+}
+
 TEST_F(StoreTest, AnInsertNeverReplacesAStoredRecordAndFailsItsWholeSave) {
     ASSERT_TRUE(Write(1, 10));
     auto fresh = At(2);
@@ -172,6 +191,30 @@ TEST_F(StoreTest, AnInsertNeverReplacesAStoredRecordAndFailsItsWholeSave) {
     EXPECT_FALSE(At(2).Insert());
     EXPECT_THAT(TakeReports(), ElementsAre(testing::Field(&ErrorReport::message, "CSampleDAO is already stored")));
     EXPECT_EQ(Rows(), "1|10.0\n2|20.0");
+}
+
+// Another program's trigger may have the store skip a row without an error.
+TEST_F(StoreTest, AWriteThatTheStoreSkipsFailsItsSave) {
+    ASSERT_TRUE(Write(1, 10));
+    auto read = At(1);
+    ASSERT_TRUE(read.Read());
+    Sql("CREATE TRIGGER skip_insert BEFORE INSERT ON Sample BEGIN SELECT RAISE(IGNORE); END");
+    Sql("CREATE TRIGGER skip_update BEFORE UPDATE ON Sample BEGIN SELECT RAISE(IGNORE); END");
+    Sql("CREATE TRIGGER skip_marker BEFORE INSERT ON Marker BEGIN SELECT RAISE(IGNORE); END");
+
+    auto fresh = At(2);
+    fresh.SetAmount(20);
+    auto marker = At<CMarkerDAO>(3);
+    read.SetAmount(11);
+    const auto notStored = testing::Field(&ErrorReport::message, HasSubstr("the store wrote no row"));
+    EXPECT_FALSE(fresh.Insert());
+    EXPECT_FALSE(Write(4, 40));
+    EXPECT_FALSE(marker.Insert());
+    EXPECT_FALSE(read.Update());
+    EXPECT_FALSE(Write(1, 12));  // Written blind, over the stored line.
+    EXPECT_THAT(TakeReports(), ElementsAre(notStored, notStored, notStored, notStored, notStored));
+    EXPECT_EQ(Rows(), "1|10.0");
+    EXPECT_EQ(Sql("SELECT count(*) FROM Marker"), "0");
 }
 
 TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
@@ -192,6 +235,34 @@ TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
     EXPECT_THAT(lines(query, QUERY_EQUAL, UNLIMITED_RESULTS), ElementsAre(9, 10));
     query.SetLine(11);
     EXPECT_THAT(lines(query, QUERY_AT_OR_AFTER, 1), ElementsAre(1));
+}
+
+// Another program may store a whole number that the member of its column cannot hold, as a `long` of 32 bits, on
+// Windows, cannot hold a day past 2^31; cut to fit, 2^32 + 44,000 would read as 44,000, another day.
+TEST_F(StoreTest, AStoredNumberThatItsMemberCannotHoldIsAFaultOfTheRead) {
+    ASSERT_TRUE(Write(1, 10));
+    Sql("UPDATE Sample SET Account_code = 4294967296 + 4000");
+    auto record = At(1);
+    try {
+        record.Read();
+        ADD_FAILURE() << "read";
+    } catch (const StorageError& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("Sample.Account_code is 4294971296, more than the library holds of it"));
+    }
+    TakeReports();
+
+    Sql("UPDATE Sample SET Account_code = 4000, Line = 4294967296 + 44000");
+    CSampleDAQuery query;
+    query.SetClient({ClientKind::Business, 1});
+    if constexpr (sizeof(long) == 4) {
+        EXPECT_THROW(query.ExecuteQuery(QUERY_EQUAL), StorageError);
+        TakeReports();
+    } else {
+        query.ExecuteQuery(QUERY_EQUAL);
+        const auto found = query.ResultsOf<CSampleBaseDAO>();
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found.front()->GetLine(), 4'295'011'296);
+    }
 }
 
 TEST_F(StoreTest, AnOlderDatabaseGainsWhatItLacks) {
@@ -331,13 +402,14 @@ TEST_F(StoreTest, AnUpdateWritesOnlyWhatChangedSinceTheReadOrTheLastWrite) {
     EXPECT_TRUE(written.Update());
     EXPECT_EQ(stored(), "12.0|theirs|Y");
 
-    // A record that another writer deleted stays deleted unless this one changes it.
+    // A record that another writer deleted stays deleted unless this one changes it, and then holds only what
+    // this one changed, as a record that two writers begin at once: what the other cleared stays clear.
     Sql("DELETE FROM Sample");
     EXPECT_TRUE(read.Update());
     EXPECT_EQ(Rows(), "");
     read.SetAmount(13);
     EXPECT_TRUE(read.Update());
-    EXPECT_EQ(stored(), "13.0|ours|Y");
+    EXPECT_EQ(stored(), "13.0||");
 
     // A record that nobody read is written whole.
     auto blind = At(1);

@@ -31,7 +31,8 @@ T DistinctValue(unsigned n, unsigned pass) {
     } else if constexpr (FlagCharacter<T>) {
         return static_cast<T>('!' + n % 200);
     } else if constexpr (std::same_as<T, double>) {
-        return 1000.0 * n + pass + 0.37;
+        // Pennies, and small enough for a rate in per cent.
+        return n + pass / 100.0 + 0.37;
     } else if constexpr (std::same_as<T, std::string>) {
         return "\xA3 'text' \"" + std::to_string(n) + '"';
     } else if constexpr (std::same_as<T, qdt_DATE_VALUE>) {

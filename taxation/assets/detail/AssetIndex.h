@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
 #include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -40,9 +39,10 @@ public:
             }
             high = std::min(high, count);
         }
-        const auto places = std::views::iota(low, high);
-        const auto found = std::ranges::lower_bound(places, key, {}, [&](std::size_t at) { return m_entries[at].key; });
-        m_next = found == places.end() ? high : *found;
+        const auto first = m_entries.begin();
+        const auto found = std::ranges::lower_bound(first + static_cast<std::ptrdiff_t>(low),
+                                                    first + static_cast<std::ptrdiff_t>(high), key, {}, &Entry::key);
+        m_next = static_cast<std::size_t>(found - first);
         return m_next < count && m_entries[m_next].key == key ? m_entries[m_next].asset : nullptr;
     }
 

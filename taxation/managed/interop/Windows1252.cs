@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.Runtime.InteropServices;
 using System.Text;
 
@@ -14,12 +15,20 @@ namespace Dovu.BusinessRules.Taxation.ManagedWrapper
             "\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u008D\u017D\u008F" +
             "\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178";
 
-        /// <summary>The bytes and a closing zero. A character that the set lacks becomes a question mark.</summary>
+        /// <summary>
+        /// The bytes and a closing zero. A character that the set lacks becomes a question mark, one also for a
+        /// character that .NET holds as two code units, such as an emoji.
+        /// </summary>
         public static byte[] Encode(string text)
         {
-            var bytes = new byte[text.Length + 1];
-            for (int i = 0; i < text.Length; ++i) bytes[i] = ToByte(text[i]);
-            return bytes;
+            var bytes = new List<byte>(text.Length + 1);
+            for (int i = 0; i < text.Length; ++i)
+            {
+                bytes.Add(ToByte(text[i]));
+                if (char.IsSurrogatePair(text, i)) ++i;
+            }
+            bytes.Add(0);
+            return bytes.ToArray();
         }
 
         /// <summary>Reads up to a zero.</summary>

@@ -1,6 +1,9 @@
 #include <taxation/managed/native/EntryPoint.h>
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace Dovu::BusinessRules::Taxation::ManagedWrapper {
 namespace {
@@ -18,9 +21,30 @@ Text ToManaged(std::string text) {
     return lastText.c_str();
 }
 
+std::int32_t ToManaged(long value) {
+    if (!std::in_range<std::int32_t>(value)) {
+        throw std::out_of_range(std::to_string(value) + " is past the 32 bits in which a number reaches the host");
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+Day ToManaged(const qdt_DATE_VALUE& date) {
+    const long day = date.day_number();
+    if (day != 0 && !IsCalendarDay(day)) {
+        throw std::out_of_range("day " + std::to_string(day) +
+                                ", which is no date of the calendar, cannot reach the host");
+    }
+    return static_cast<Day>(day);
+}
+
 void SetFault(const char* text) noexcept {
     faulted = text != nullptr;
     if (faulted) std::snprintf(faultText, sizeof faultText, "%s", text);
+}
+
+std::recursive_mutex& EntryLock() noexcept {
+    static std::recursive_mutex lock;
+    return lock;
 }
 
 /// Why this thread's last call failed; null if it did not.
@@ -54,7 +78,7 @@ DOVU_ENTRY(void, Date_Split, Day date, std::int32_t* day, std::int32_t* month, s
     qb_inttodate(ToNative(date).day_number(), &parts);
     *day = parts.day;
     *month = parts.month;
-    *year = ToManaged(parts.year);
+    *year = static_cast<std::int32_t>(parts.year);  // A year of the calendar, or 0.
 }
 
 DOVU_ENTRY(Text, Date_GetText, Day date) {

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -44,9 +45,8 @@ T ToManaged(T value) {
     return value;
 }
 
-inline std::int32_t ToManaged(long value) {
-    return static_cast<std::int32_t>(value);
-}
+/// A whole number crosses as it is, or not at all: one past 32 bits is a fault, never another number.
+std::int32_t ToManaged(long value);
 
 template <class T>
 Share* ToManaged(counted_ptr<T> object) {
@@ -59,9 +59,9 @@ inline Text ToManaged(std::optional<std::string> text) {
     return text ? ToManaged(std::move(*text)) : nullptr;
 }
 
-inline Day ToManaged(const qdt_DATE_VALUE& date) {
-    return static_cast<Day>(date.day_number());
-}
+/// A date crosses as its day, or 0 for none. A stored day that is no date of the calendar is a fault: as any other
+/// day it would pass for a date, and as 0 for none.
+Day ToManaged(const qdt_DATE_VALUE& date);
 
 inline Client ToManaged(const KOMA_INT_REF& client) {
     return {client.RecordType(), ToManaged(client.InternalId())};
@@ -87,6 +87,11 @@ inline KOMA_INT_REF ToNative(Client client) {
 /// Keeps the text for this thread's `dovu_GetFault`; null says that there is no fault.
 void SetFault(const char* text) noexcept;
 
+/// Held by a thread while it is inside an entry point, so that the calls of several threads take their turns:
+/// the broker, its caches and the store's connection serve one call at a time. A thread may hold it again, as a
+/// handler of reports that calls the library does.
+std::recursive_mutex& EntryLock() noexcept;
+
 /// Runs the body of an entry point, and converts its result.
 template <class Body>
 auto Guarded(const Body& body) noexcept {
@@ -97,6 +102,7 @@ auto Guarded(const Body& body) noexcept {
         });
     } else {
         try {
+            const std::scoped_lock oneCallAtATime(EntryLock());
             SetFault(nullptr);
             return ToManaged(body());
         } catch (const std::exception& fault) {
@@ -131,9 +137,9 @@ auto Guarded(const Body& body) noexcept {
         return Guarded([&] { *result = ToManaged(Object<Class>(self).Member()); }); \
     }
 
-#define DOVU_SETTER(Class, Type, Member)                                      \
-    DOVU_ENTRY(bool, Class##_##Member, const Share* self, Type value) {       \
-        return Guarded([&] { Object<Class>(self).Member(ToNative(value)); }); \
+#define DOVU_SETTER(Class, Type, Member)                                       \
+    DOVU_ENTRY(bool, Class##_##Member, const Share* self, Type value) {        \
+        return Guarded([&] { Changed<Class>(self).Member(ToNative(value)); }); \
     }
 
 // These define both `dovu_Class_GetName` and `dovu_Class_SetName`.

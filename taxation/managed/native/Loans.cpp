@@ -67,8 +67,13 @@ LoanAmount ToNative(const Amount* from) {
     return amount;
 }
 
+/// A day that a line holds as a number crosses as a date does.
+std::int32_t DayToManaged(long day) {
+    return static_cast<std::int32_t>(ManagedWrapper::ToManaged(qdt_DATE_VALUE(day)));
+}
+
 Repayment ToManaged(const CCorpLoanRepayment& repayment) {
-    return {repayment.GetRepaid(), repayment.GetReleased(), static_cast<std::int32_t>(repayment.GetDate())};
+    return {repayment.GetRepaid(), repayment.GetReleased(), DayToManaged(repayment.GetDate())};
 }
 
 CCorpLoanRepayment ToNative(const Repayment* from) {
@@ -142,11 +147,14 @@ DOVU_ENTRY(Share*, Lines_GetItemBySequence, const Share* self, std::int32_t sequ
     return GuardedOnLines(self, [&](const auto& lines) { return lines.GetItemBySequence(sequenceNo); });
 }
 
-DOVU_GETTER(Participants, Share*, AddNewItem)
+DOVU_ENTRY(Share*, Participants_AddNewItem, const Share* self) {
+    return Guarded([&] { return Changed<Participants>(self).AddNewItem(); });
+}
+
 DOVU_SETTER(Participants, std::int32_t, Remove)
 
 DOVU_ENTRY(Share*, Participants_AddNewItemFor, const Share* self, Client client) {
-    return Guarded([&] { return Object<Participants>(self).AddNewItem(ToNative(client)); });
+    return Guarded([&] { return Changed<Participants>(self).AddNewItem(ToNative(client)); });
 }
 
 // A line of either kind
@@ -182,7 +190,7 @@ DOVU_ENTRY(Text, Director_GetPosting, const Share* self, std::uint32_t index, Po
     return Guarded([&] {
         const CPostingRecord& posting = Object<Director>(self).GetPostingCollection().at(index);
         *result = {posting.get_amount(), posting.get_account(), ToManaged(posting.get_number()),
-                   ToManaged(posting.get_date()), ToManaged(posting.get_flags())};
+                   DayToManaged(posting.get_date()), ToManaged(posting.get_flags())};
         return posting.get_narrative();
     });
 }
@@ -190,7 +198,7 @@ DOVU_ENTRY(Text, Director_GetPosting, const Share* self, std::uint32_t index, Po
 /// An index out of range changes nothing.
 DOVU_ENTRY(bool, Director_SetPostingFlags, const Share* self, std::uint32_t index, std::int32_t flags) {
     return Guarded([&] {
-        auto& postings = Object<Director>(self).GetPostingCollection();
+        auto& postings = Changed<Director>(self).GetPostingCollection();
         if (index < postings.size()) postings[index].set_flags(flags);
     });
 }

@@ -41,4 +41,17 @@ T& Object(const Share* share) {
     return dynamic_cast<T&>(*Held(share).Get());
 }
 
+/// The shared object, to be changed. Throws also for one that a later save detached from the broker's collection:
+/// the change would reach no save, and must not pass for saved.
+template <class T>
+T& Changed(const Share* share) {
+    T& object = Object<T>(share);
+    if (object.IsDetached()) {
+        throw std::logic_error(
+            "The object was replaced in the broker's collection by a later save, so a change to it would never be "
+            "saved; take it from the collection again.");
+    }
+    return object;
+}
+
 }  // namespace Dovu::BusinessRules::Taxation::ManagedWrapper

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace Dovu::Platform::Detail {
 namespace {
@@ -58,6 +61,22 @@ bool HoldsNothing(CDOVUBaseDAO& record) {
     EachColumn check([&blank](ColumnName, const auto& value) { blank = blank && IsBlank(value); });
     record.VisitColumns(check);
     return blank;
+}
+
+void CopyColumns(CDOVUBaseDAO& from, CDOVUBaseDAO& to, const ColumnSet& columns) {
+    std::vector<ColumnValue> values;
+    EachColumn collect([&values](ColumnName, const auto& value) { values.emplace_back(value); });
+    from.VisitKey(collect);
+    from.VisitColumns(collect);
+    std::size_t at = 0;
+    EachColumn key([&](ColumnName, auto& value) { value = std::get<std::decay_t<decltype(value)>>(values[at++]); });
+    to.VisitKey(key);
+    std::size_t column = 0;
+    EachColumn marked([&](ColumnName, auto& value) {
+        if (columns[column++]) value = std::get<std::decay_t<decltype(value)>>(values[at]);
+        ++at;
+    });
+    to.VisitColumns(marked);
 }
 
 }  // namespace Dovu::Platform::Detail

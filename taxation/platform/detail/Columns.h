@@ -65,6 +65,10 @@ void EmptyColumns(CDOVUBaseDAO& record);
 /// Whether every column outside the key is 0, false, blank or without text.
 bool HoldsNothing(CDOVUBaseDAO& record);
 
+/// Gives `to`, a record of the class of `from`, the key of `from` and those of its other columns that `columns`
+/// marks; the rest of `to` stays as it is.
+void CopyColumns(CDOVUBaseDAO& from, CDOVUBaseDAO& to, const ColumnSet& columns);
+
 /// Calls `function` with the value of the named column, in the key or outside it. False when the
 /// record has no such column.
 template <class Function>

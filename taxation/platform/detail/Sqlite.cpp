@@ -104,6 +104,21 @@ bool Statement::Step() {
     return status == SQLITE_ROW;
 }
 
+Statement::Held Statement::Kind(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            return Held::Integer;
+        case SQLITE_FLOAT:
+            return Held::Real;
+        case SQLITE_TEXT:
+            return Held::Text;
+        case SQLITE_BLOB:
+            return Held::Bytes;
+        default:
+            return Held::Null;
+    }
+}
+
 std::int64_t Statement::Integer(int column) const {
     return sqlite3_column_int64(m_statement, column);
 }

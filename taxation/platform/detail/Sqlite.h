@@ -37,6 +37,11 @@ public:
     /// True when there is a row to read.
     bool Step();
 
+    /// The kind of value that a column of the row holds, which a table that another program made need not
+    /// hold to its column's type.
+    enum class Held { Integer, Real, Text, Bytes, Null };
+    Held Kind(int column) const;
+
     std::int64_t Integer(int column) const;
     double Real(int column) const;
     /// A text or a blob, byte for byte; valid until the next step.

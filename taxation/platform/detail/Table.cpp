@@ -60,9 +60,21 @@ private:
 };
 
 // Whether a record may hold the value in a column of that kind: money finite and below 2^53 pennies, where a
-// double still holds every penny, and a day a date of the calendar or none.
+// double still holds every penny, a rate finite and within the bounds of what it means, and a day a date of the
+// calendar or none. Each is false also for NaN.
 bool MayHold(ColumnKind kind, double value) {
-    return kind != ColumnKind::Money || std::abs(value) < kMoneyBound;  // false also for NaN
+    switch (kind) {
+        case ColumnKind::Money:
+            return std::abs(value) < kMoneyBound;
+        case ColumnKind::Rate:
+            return std::isfinite(value);
+        case ColumnKind::Percentage:
+            return value >= 0 && value <= 100;
+        case ColumnKind::ExchangeRate:
+            return value == 0 || (value >= kLeastExchangeRate && value <= kGreatestExchangeRate);
+        default:
+            return true;
+    }
 }
 
 bool MayHold(ColumnKind kind, std::int64_t value) {
@@ -74,40 +86,97 @@ bool MayHold(ColumnKind, const std::string&) {
 }
 
 // Why no record may hold a value of which `MayHold` is false. Read as "... is <fault>".
-std::string FaultOf(double amount) {
-    if (!std::isfinite(amount)) return "not a finite amount";
-    // Whole, so that the report shows the figure that was entered, up to 21 digits; past them with an exponent.
-    const std::string figure = std::abs(amount) < 1e21 ? ExactText(amount) : ShortestText(amount);
-    return figure + ", past the largest amount held to the penny";
+std::string FaultOf(ColumnKind kind, double value) {
+    if (!std::isfinite(value)) return kind == ColumnKind::Money ? "not a finite amount" : "not a finite rate";
+    const std::string shown = GeneralText(value, 6);
+    switch (kind) {
+        case ColumnKind::Percentage:
+            return shown + ", not a percentage from 0 to 100";
+        case ColumnKind::ExchangeRate:
+            return shown + ", not an exchange rate from " + GeneralText(kLeastExchangeRate, 6) + " to " +
+                   GeneralText(kGreatestExchangeRate, 6) + ", nor 0 for none";
+        default:
+            // Whole, so that the report shows the figure that was entered, up to 21 digits; past them with an
+            // exponent.
+            return (std::abs(value) < 1e21 ? ExactText(value) : ShortestText(value)) +
+                   ", past the largest amount held to the penny";
+    }
 }
 
-std::string FaultOf(std::int64_t day) {
+std::string FaultOf(ColumnKind, std::int64_t day) {
     return "day " + std::to_string(day) + ", which is no date of the calendar";
 }
 
-std::string FaultOf(const std::string&) {
+std::string FaultOf(ColumnKind, const std::string&) {
     return {};
 }
 
-/// Reads the columns of a row, and notes the first amount that no record may hold.
+const char* Describe(Statement::Held held) {
+    switch (held) {
+        case Statement::Held::Integer:
+            return "a whole number";
+        case Statement::Held::Real:
+            return "a real number";
+        case Statement::Held::Text:
+            return "text";
+        case Statement::Held::Bytes:
+            return "a blob";
+        default:
+            return "NULL";
+    }
+}
+
+/// Reads the columns of a row, and notes the first value that no record may hold: one of a kind that its column
+/// cannot hold, as a table that another program made may have it, or outside the bounds of what it stands for.
 class RowReader final : public ColumnVisitor {
 public:
     explicit RowReader(const Statement& row) : m_row(row) {}
 
     // A day is read as stored. Where one outside the calendar would carry the arithmetic astray, as a period's
     // end would, the reader of that column refuses it.
-    void Integer(ColumnName, std::int64_t& value) override { value = m_row.Integer(m_column++); }
-    void Real(ColumnName name, double& value) override {
-        value = m_row.Real(m_column++);
-        if (!MayHold(name.kind, value) && m_fault.empty()) m_fault = name.Text() + " is " + FaultOf(value);
+    void Integer(ColumnName name, std::int64_t& value) override {
+        if (Holds(name, "a whole number", Held::Integer)) value = m_row.Integer(m_column);
+        ++m_column;
     }
-    void Text(ColumnName, std::string& value) override { value = m_row.Bytes(m_column++); }
+    void Real(ColumnName name, double& value) override {
+        if (Holds(name, "a number", Held::Real, Held::Integer)) {
+            value = m_row.Real(m_column);
+            if (!MayHold(name.kind, value)) Note(name, "is " + FaultOf(name.kind, value));
+        }
+        ++m_column;
+    }
+    void Text(ColumnName name, std::string& value) override {
+        if (Holds(name, "text", Held::Text, Held::Bytes)) value = m_row.Bytes(m_column);
+        ++m_column;
+    }
     void Bytes(ColumnName name, std::string& value) override { Text(name, value); }
 
-    /// "Price is not a finite amount"; empty when every amount read may be held.
+    /// "Price is not a finite amount"; empty when every value read may be held.
     const std::string& Fault() const { return m_fault; }
 
+protected:
+    void Unheld(ColumnName name, std::int64_t value) override {
+        Note(name, "is " + (name.kind == ColumnKind::DayNumber
+                                ? FaultOf(name.kind, value)
+                                : std::to_string(value) + ", more than the library holds of it here"));
+    }
+
 private:
+    using Held = Statement::Held;
+
+    /// Whether the column holds a value of one of the kinds; `column` says what it holds, as "a number".
+    template <std::same_as<Held>... Kinds>
+    bool Holds(ColumnName name, const char* column, Kinds... kinds) {
+        const Held held = m_row.Kind(m_column);
+        if (((held == kinds) || ...)) return true;
+        Note(name, std::string("holds ") + Describe(held) + ", not " + column);
+        return false;
+    }
+
+    void Note(ColumnName name, const std::string& fault) {
+        if (m_fault.empty()) m_fault = name.Text() + ' ' + fault;
+    }
+
     const Statement& m_row;
     int m_column = 0;
     std::string m_fault;
@@ -314,7 +383,9 @@ std::optional<LineIdentity> Table::Read(const RecordKey& key, CDOVUBaseDAO& reco
     RowReader reader(row);
     record.VisitColumns(reader);
     RefuseToRead(reader.Fault(), key);
-    return row.Integer(static_cast<int>(m_columns.size()));
+    const LineIdentity line = row.Integer(static_cast<int>(m_columns.size()));
+    if (row.Step()) RefuseDuplicate(key);
+    return line;
 }
 
 std::optional<LineIdentity> Table::LineAt(const RecordKey& key) {
@@ -357,6 +428,8 @@ void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed, LineIdentity l
     record.VisitColumns(binder);
     write.BindInteger(line);
     write.Step();
+    // A record with nothing to write over a stored one changes no row, and need not.
+    if (m_connection.Changes() == 0 && (WritesOverStored(changed) || !Contains(KeyOf(record)))) RefuseUnwritten(record);
 }
 
 bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line) {
@@ -380,7 +453,10 @@ bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineId
         if (ofLine) update.BindInteger(line);
         update.Step();
     }
-    return m_connection.Changes() > 0;
+    if (m_connection.Changes() > 0) return true;
+    const std::optional<LineIdentity> held = LineAt(KeyOf(record));
+    if (held && (!ofLine || *held == line)) RefuseUnwritten(record);
+    return false;
 }
 
 void Table::Delete(const RecordKey& key, LineIdentity line) {
@@ -392,6 +468,14 @@ void Table::Delete(const RecordKey& key, LineIdentity line) {
     remove.Step();
 }
 
+void Table::Identify(const RecordKey& key, LineIdentity line) {
+    Statement identify = m_connection.Run("UPDATE " + Quoted(m_name) + " SET " + NameOf(kLineColumn) + " = ?" +
+                                          WhereKey() + " AND " + NameOf(kLineColumn) + " = 0");
+    identify.BindInteger(line);
+    BindKey(identify, key);
+    identify.Step();
+}
+
 void Table::Find(const Search& search, Records& found) {
     if (CannotMatch(search)) return;
 
@@ -400,12 +484,17 @@ void Table::Find(const Search& search, Records& found) {
     if (!prepared) prepared = m_connection.Prepare(FindSql(shape.first, shape.second));
     Statement rows = m_connection.Run(prepared);
     BindKey(rows, values);
+    RecordKey previous;
     for (int count = 0; count != search.limit && rows.Step(); ++count) {
         counted_ptr<CDOVUBaseDAO> record(m_class.make());
         RowReader reader(rows);
         record->VisitKey(reader);
         record->VisitColumns(reader);
-        RefuseToRead(reader.Fault(), KeyOf(*record));
+        RecordKey key = KeyOf(*record);
+        RefuseToRead(reader.Fault(), key);
+        // Rows come in key order, so a key that two hold comes twice in a row.
+        if (count > 0 && key == previous) RefuseDuplicate(key);
+        previous = std::move(key);
         record->MarkAsFound(rows.Integer(static_cast<int>(m_key.size() + m_columns.size())));
         found.push_back(std::move(record));
     }
@@ -473,8 +562,8 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
 // the read, and a save leaves a day that another program stored to it.
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {
     const auto refuse = [&](ColumnName name, const auto& value) {
-        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " + FaultOf(value) +
-                   ", so the record is not stored");
+        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " +
+                   FaultOf(name.kind, value) + ", so the record is not stored");
     };
     if (withKey) {
         EachColumn key([&](ColumnName name, const auto& value) {
@@ -488,6 +577,21 @@ void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool w
         refuse(name, value);
     });
     record.VisitColumns(check);
+}
+
+bool Table::WritesOverStored(const ColumnSet* changed) const {
+    return changed ? changed->Any() : !m_columns.empty();
+}
+
+// A table that another program made need not have the key as its primary key. One record read as two lines
+// would count twice in every total.
+void Table::RefuseDuplicate(const RecordKey& key) const {
+    ThrowFault(m_name + " holds the record " + KeyText(key) + " more than once, so it is not read");
+}
+
+// Another program's trigger may have the store skip the row, which is then not what the save says it stored.
+void Table::RefuseUnwritten(CDOVUBaseDAO& record) const {
+    ThrowFault(m_name + " record " + KeyText(KeyOf(record)) + " is not stored: the store wrote no row for it");
 }
 
 // What no record may hold was stored by another program: no figure is worked from it.

@@ -69,6 +69,8 @@ public:
     bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line);
     /// Removes the record of the line `line` stored under the key (whatever line, when it is `kAnyLine`).
     void Delete(const RecordKey& key, LineIdentity line = kAnyLine);
+    /// Gives the record stored under the key without an identity the identity `line`.
+    void Identify(const RecordKey& key, LineIdentity line);
 
     /// Appends the matching records in key order.
     void Find(const Search& search, Records& found);
@@ -88,6 +90,11 @@ private:
     /// Refuses, as a storage fault, a value that no record may hold in a column that is written: of those outside
     /// the key all, or the ones marked; and those of the key `withKey`.
     void RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const;
+    /// Whether a write of the columns `changed` marks (all, when null) changes a stored row.
+    bool WritesOverStored(const ColumnSet* changed) const;
+    /// Fails the save of a record whose write the store skipped, as another program's trigger can have it do.
+    [[noreturn]] void RefuseUnwritten(CDOVUBaseDAO& record) const;
+    [[noreturn]] void RefuseDuplicate(const RecordKey& key) const;
     /// `fault` names a column and what it holds; empty when the row may be read.
     void RefuseToRead(const std::string& fault, const RecordKey& key) const;
 

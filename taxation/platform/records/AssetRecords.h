@@ -28,42 +28,42 @@ class DOVU_API CFixedAssetBaseDAO : public CDOVUBaseDAO {
 };
 DOVU_QUERY(CFixedAssetDAQuery, CFixedAssetBaseDAO, FIXED_ASSET_KEY);
 
-#define FIXED_ASSET_COLUMNS(COLUMN)             \
-    COLUMN(DayNumber, Date_start)               \
-    COLUMN(DayNumber, Date_end)                 \
-    COLUMN(DayNumber, Purchase_date)            \
-    COLUMN(double, Price)                       \
-    COLUMN(double, Ins_value)                   \
-    COLUMN(DayNumber, Disposal_date)            \
-    COLUMN(double, Disposal_value)              \
-    COLUMN(std::string, Lhp)                    \
-    COLUMN(std::string, Desc1)                  \
-    COLUMN(std::string, Desc2)                  \
-    COLUMN(std::string, Supplier)               \
-    COLUMN(std::string, Purchaser)              \
-    COLUMN(std::string, Insurance_co)           \
-    COLUMN(double, Net_book_value)              \
-    COLUMN(DayNumber, Trans_to_pool_date)       \
-    COLUMN(double, Residual_value)              \
-    COLUMN(DayNumber, Wda_sdate)                \
-    COLUMN(double, Initial_wdv)                 \
-    COLUMN(unsigned char, Pooled_flag)          \
-    COLUMN(unsigned char, Pool_type)            \
-    COLUMN(unsigned char, CAexclude_flag)       \
-    COLUMN(unsigned char, NoFYAFlag)            \
-    COLUMN(unsigned char, FYA100Flag)           \
-    COLUMN(unsigned char, EnvironFriendFlag)    \
-    COLUMN(char, Do_Not_Apply_AIA)              \
-    COLUMN(long, AdditionalFlags)               \
-    COLUMN(long, FuelType)                      \
-    COLUMN(Measure, CO2EmissionValue)           \
-    COLUMN(Rate, Purchase_Exchange_Rate)        \
-    COLUMN(double, Purchase_Price_Without_Rate) \
-    COLUMN(Rate, Disposal_Exchange_Rate)        \
-    COLUMN(double, Disposal_Price_Without_Rate) \
-    COLUMN(DOVU_ACCOUNT, Pl_ac)                 \
-    COLUMN(DOVU_ACCOUNT, Loss_on_disp)          \
-    COLUMN(int, MultipleTradeID)                \
+#define FIXED_ASSET_COLUMNS(COLUMN)                \
+    COLUMN(DayNumber, Date_start)                  \
+    COLUMN(DayNumber, Date_end)                    \
+    COLUMN(DayNumber, Purchase_date)               \
+    COLUMN(double, Price)                          \
+    COLUMN(double, Ins_value)                      \
+    COLUMN(DayNumber, Disposal_date)               \
+    COLUMN(double, Disposal_value)                 \
+    COLUMN(std::string, Lhp)                       \
+    COLUMN(std::string, Desc1)                     \
+    COLUMN(std::string, Desc2)                     \
+    COLUMN(std::string, Supplier)                  \
+    COLUMN(std::string, Purchaser)                 \
+    COLUMN(std::string, Insurance_co)              \
+    COLUMN(double, Net_book_value)                 \
+    COLUMN(DayNumber, Trans_to_pool_date)          \
+    COLUMN(double, Residual_value)                 \
+    COLUMN(DayNumber, Wda_sdate)                   \
+    COLUMN(double, Initial_wdv)                    \
+    COLUMN(unsigned char, Pooled_flag)             \
+    COLUMN(unsigned char, Pool_type)               \
+    COLUMN(unsigned char, CAexclude_flag)          \
+    COLUMN(unsigned char, NoFYAFlag)               \
+    COLUMN(unsigned char, FYA100Flag)              \
+    COLUMN(unsigned char, EnvironFriendFlag)       \
+    COLUMN(char, Do_Not_Apply_AIA)                 \
+    COLUMN(long, AdditionalFlags)                  \
+    COLUMN(long, FuelType)                         \
+    COLUMN(Measure, CO2EmissionValue)              \
+    COLUMN(ConversionRate, Purchase_Exchange_Rate) \
+    COLUMN(double, Purchase_Price_Without_Rate)    \
+    COLUMN(ConversionRate, Disposal_Exchange_Rate) \
+    COLUMN(double, Disposal_Price_Without_Rate)    \
+    COLUMN(DOVU_ACCOUNT, Pl_ac)                    \
+    COLUMN(DOVU_ACCOUNT, Loss_on_disp)             \
+    COLUMN(int, MultipleTradeID)                   \
     COLUMN(int, FreeportLocationID)
 DOVU_RECORD(CFixedAsset_assetDAO, CFixedAssetBaseDAO, 2, FIXED_ASSET_COLUMNS);
 

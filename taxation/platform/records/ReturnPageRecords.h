@@ -31,8 +31,8 @@ DOVU_RECORD(CCorporations_CT600_CompInfoDAO, CCorporationsBaseDAO, 5, COMPANY_IN
     COLUMN(std::string, CT600_Dec_Status)
 DOVU_RECORD(CCorporations_CT600_DecDAO, CCorporationsBaseDAO, 15, CT600_DECLARATION_COLUMNS);
 
-#define EXCHANGE_RATE_COLUMNS(COLUMN)         \
-    COLUMN(Rate, ExchangeRate_ConversionRate) \
+#define EXCHANGE_RATE_COLUMNS(COLUMN)                   \
+    COLUMN(ConversionRate, ExchangeRate_ConversionRate) \
     COLUMN(std::string, ExchangeRate_DefaultNote)
 DOVU_RECORD(CCorporations_ExchangeRateDAO, CCorporationsBaseDAO, 248, EXCHANGE_RATE_COLUMNS);
 
