@@ -102,20 +102,25 @@ Unidentified StateOf(const RecordClass& recordClass, const RecordKey& key, std::
                                                                            : Unidentified::Changed;
 }
 
-/// A record of a line stored without an identity that a save of the line leaves as it was read.
+/// A record of a line that a save of the line leaves as it was read: of the line `line`, or of none, and then as
+/// `asRead`.
 struct UnchangedRecord {
     const RecordClass* recordClass;
     RecordKey key;
+    LineIdentity line;
     std::string asRead;
     std::string name;
 };
 
 /// The line of several records that `SaveWholeLine` is writing; null when it writes none.
 struct LineInWriting {
-    bool whole = false;     ///< Every record of the line is written whole.
-    bool cameBack = false;  ///< A record of the line was written back after another writer had removed it.
-    bool written = false;   ///< A record of the line was written.
-    /// Once a record of the line is written, each of these must still be as it was read.
+    bool whole = false;      ///< Every record of the line is written whole.
+    bool cameBack = false;   ///< A record of the line was written back after another writer had removed it.
+    bool written = false;    ///< A record of the line was written.
+    bool filledGap = false;  ///< A record that the line lacked when it was read was written.
+    /// Once a record of the line is written, each of these must still be as it was read: one stored without an
+    /// identity always, and one with an identity where the line lacked a record, since no write of it tells then
+    /// whether another writer has removed the line.
     std::vector<UnchangedRecord> unchanged;
 };
 
@@ -130,6 +135,29 @@ bool WritingLineWhole() {
 
 void NoteThatLineCameBack() {
     if (LineBeingWritten()) LineBeingWritten()->cameBack = true;
+}
+
+/// Notes a record that the save of its line leaves as it is.
+void NoteUnchanged(UnchangedRecord record) {
+    if (LineBeingWritten()) LineBeingWritten()->unchanged.push_back(std::move(record));
+}
+
+/// Checks, once a record of the line has been written, that the records that the save leaves as they are are still
+/// the line that was read. Where the line has gone, it comes back whole.
+void CheckUnchangedRecords(LineInWriting& line) {
+    if (!line.written) return;
+    for (const UnchangedRecord& record : line.unchanged) {
+        if (record.line == kUnnumberedLine) {
+            if (StateOf(*record.recordClass, record.key, record.asRead) == Unidentified::Changed) {
+                RefuseChanged(record.name);
+            }
+        } else if (line.filledGap) {
+            const std::optional<LineIdentity> held =
+                Detail::Store::Instance().Use(*record.recordClass).LineAt(record.key);
+            if (!held) line.cameBack = true;
+            if (held && record.line != kAnyLine && *held != record.line) RefuseRemoved(record.name);
+        }
+    }
 }
 
 }  // namespace
@@ -214,6 +242,7 @@ bool CDOVUBaseDAO::UpdateLine(const std::function<std::string()>& what) {
         Place place(*this);
         if (MovesFrom(place.key)) return Move(place, what);
         const Known known = KnownAt(place);
+        if (known.what == What::NoRecord && LineBeingWritten()) LineBeingWritten()->filledGap = true;
         if (known.what != What::Stored) return WriteNew(place, what);
         return known.line == kUnnumberedLine ? WriteUnidentified(place, known, what) : WriteChanges(place, known, what);
     });
@@ -238,7 +267,12 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
     } else {
         const Detail::ColumnSet changed = Detail::ChangedColumns(*image, known.image);
         const bool whole = WritingLineWhole();
-        if (!changed.Any() && !whole) return true;
+        if (!changed.Any() && !whole) {
+            if (LineBeingWritten() && known.line != kUnnumberedLine) {
+                NoteUnchanged({&Class(), place.key, known.line, {}, Named(what, *this, place.key)});
+            }
+            return true;
+        }
         // The update finds nothing where the line that was read is no longer stored under its key.
         if (!changed.Any() || !table.UpdateColumns(*this, changed, known.line)) {
             const std::optional<LineIdentity> held = table.LineAt(place.key);
@@ -286,8 +320,8 @@ bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std
         // Of a line of several records, one that this save leaves as it is tells as well whether the line is still
         // the one that was read, should another record of it be written.
         if (LineBeingWritten()) {
-            LineBeingWritten()->unchanged.push_back(
-                {&Class(), place.key, std::string(known.image), Named(what, *this, place.key)});
+            NoteUnchanged(
+                {&Class(), place.key, kUnnumberedLine, std::string(known.image), Named(what, *this, place.key)});
         }
         return true;
     }
@@ -443,12 +477,7 @@ bool SaveWholeLine(const std::function<bool()>& writes) {
         const auto pass = [&] {
             line.unchanged.clear();
             if (!writes()) return false;
-            if (!line.written) return true;
-            for (const UnchangedRecord& record : line.unchanged) {
-                if (StateOf(*record.recordClass, record.key, record.asRead) == Unidentified::Changed) {
-                    RefuseChanged(record.name);
-                }
-            }
+            CheckUnchangedRecords(line);
             return true;
         };
         if (!pass()) return false;

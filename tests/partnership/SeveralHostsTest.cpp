@@ -64,6 +64,18 @@ protected:
         EXPECT_EQ(other->GetRepairs(), 0);
     }
 
+    /// The list of a property of a rent of 400 and repairs of 30 that has lost its income record, as a partial write of
+    /// another program can leave it, as this host reads it.
+    auto ReadPropertyThatLostItsIncome() {
+        StartPartnership();
+        EXPECT_TRUE(AddProperty(client.InternalId(), period, 400, 30));
+        Sql("DELETE FROM Partnerships_For_LandIncome");
+        Restart();
+        const auto properties = Properties(client.InternalId(), period);
+        EXPECT_EQ(properties->GetForeignIncome(0)->GetRepairs(), 30);
+        return properties;
+    }
+
     static auto RemovedByAnotherHost(const std::string& line) {
         return ElementsAre(Field(&ErrorReport::message,
                                  AllOf(HasSubstr(line), HasSubstr("was removed by another host, and another line "
@@ -195,22 +207,29 @@ TEST_F(SeveralHostsTest, ANewPropertyNeverTakesOnThePropertyThatAnotherHostGaveI
     ExpectTheOtherHostsProperty();
 }
 
-// A property of a rent of 400 and repairs of 30 has lost its income record, as a partial write of another program
-// can leave it. Host B removes it and host C stores one of a rent of 700 as property 1, before host A removes the
-// property that it read.
+// Of a property that has lost its income record, host B removes it and host C stores one of a rent of 700 as
+// property 1, before host A removes the property that it read.
 TEST_F(SeveralHostsTest, ARemovalOfAPropertyWithARecordMissingTakesNothingOfTheOneThatTookItsNumber) {
-    StartPartnership();
-    ASSERT_TRUE(AddProperty(client.InternalId(), period, 400, 30));
-    Sql("DELETE FROM Partnerships_For_LandIncome");
-    Restart();
-    const auto properties = Properties(client.InternalId(), period);
-    ASSERT_EQ(properties->GetForeignIncome(0)->GetRepairs(), 30);
-
+    const auto properties = ReadPropertyThatLostItsIncome();
     InAnotherProcess(kRemoveProperty, client.InternalId(), period, 1);
     InAnotherProcess(kAddProperty, client.InternalId(), period, 700, 0);
     EXPECT_TRUE(properties->RemoveForeignIncome(1));
 
     ExpectTheOtherHostsProperty();
+}
+
+// Host A enters a rent of 700 on a property that has lost its income record, after host B has removed it: the property
+// comes back whole, with its repairs of 30, and not as an income record of no property.
+TEST_F(SeveralHostsTest, APropertyWithARecordMissingThatAnotherHostRemovedComesBackWhole) {
+    const auto properties = ReadPropertyThatLostItsIncome();
+    InAnotherProcess(kRemoveProperty, client.InternalId(), period, 1);
+    properties->GetForeignIncome(0)->SetRentsAndReceipts(700);
+    EXPECT_TRUE(properties->EnsurePersisted());
+    Restart();
+    const auto stored = Properties(client.InternalId(), period)->GetForeignIncomeBySequence(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetRentsAndReceipts(), 700);
+    EXPECT_EQ(stored->GetRepairs(), 30);
 }
 
 // Of a property of a rent of 555 only the income record is left. A new property 1 shows none of it, and is not
