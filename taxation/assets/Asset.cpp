@@ -117,7 +117,12 @@ bool CAsset::Write(const std::string& chart) {
     record.SetGroup(m_Group);
     record.SetAsset_recno(m_AssetNo);
     if (*m_storedAs == KeyOf(*this)) {
-        record.Read();  // For the trade and the freeport location, which keep their stored values.
+        // For the trade and the freeport location, which keep their stored values; where another writer has removed
+        // the record, so that it comes back whole, those that were read.
+        if (!record.Read()) {
+            record.SetMultipleTradeID(m_multipleTradeID);
+            record.SetFreeportLocationID(m_freeportLocation);
+        }
         StoreFields(record);
         StoreAccounts(record);
         return record.UpdateLine([this] { return Name(); });
