@@ -560,23 +560,28 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
 // below the bound is stored as it is, 12.345 included. Nor is any day stored that is no date.
 // Only the columns written are checked. The others are as they were read: an amount that no record holds failed
 // the read, and a save leaves a day that another program stored to it.
+// An amount that a page works from a rate, as a credit from its rate, is past the bound when the rate is past its
+// own; so a rate or a day is refused before any amount, and the report names the value that was entered.
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {
-    const auto refuse = [&](ColumnName name, const auto& value) {
-        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " +
-                   FaultOf(name.kind, value) + ", so the record is not stored");
+    const auto fault = [&](ColumnName name, const auto& value) {
+        return m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " +
+               FaultOf(name.kind, value) + ", so the record is not stored";
     };
     if (withKey) {
         EachColumn key([&](ColumnName name, const auto& value) {
-            if (!MayHold(name.kind, value)) refuse(name, value);
+            if (!MayHold(name.kind, value)) ThrowFault(fault(name, value));
         });
         record.VisitKey(key);
     }
     std::size_t column = 0;
+    std::string amountFault;
     EachColumn check([&](ColumnName name, const auto& value) {
         if ((written && !(*written)[column++]) || MayHold(name.kind, value)) return;
-        refuse(name, value);
+        if (name.kind != ColumnKind::Money) ThrowFault(fault(name, value));
+        if (amountFault.empty()) amountFault = fault(name, value);
     });
     record.VisitColumns(check);
+    if (!amountFault.empty()) ThrowFault(amountFault);
 }
 
 bool Table::WritesOverStored(const ColumnSet* changed) const {
