@@ -217,6 +217,25 @@ TEST_F(StoreTest, AWriteThatTheStoreSkipsFailsItsSave) {
     EXPECT_EQ(Sql("SELECT count(*) FROM Marker"), "0");
 }
 
+// A removal is a write like any other: one that the store skips leaves the record, so the save is false, as it
+// is for a move, which would otherwise leave the record at both keys.
+TEST_F(StoreTest, ARemovalThatTheStoreSkipsFailsItsSave) {
+    ASSERT_TRUE(Write(1, 10) && Write(2, 20));
+    auto removed = At(1);
+    auto moved = At(2);
+    ASSERT_TRUE(removed.Read() && moved.Read());
+    Sql("CREATE TRIGGER skip_delete BEFORE DELETE ON Sample BEGIN SELECT RAISE(IGNORE); END");
+
+    const auto notRemoved = testing::Field(&ErrorReport::message, HasSubstr("the store removed no row"));
+    EXPECT_FALSE(removed.Delete());
+    moved.SetLine(3);
+    EXPECT_FALSE(moved.Update());
+    EXPECT_THAT(TakeReports(), ElementsAre(notRemoved, notRemoved));
+    EXPECT_EQ(Rows(), "1|10.0\n2|20.0");
+    EXPECT_TRUE(At(4).Delete());  // There is nothing to remove.
+    EXPECT_THAT(TakeReports(), testing::IsEmpty());
+}
+
 TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
     ASSERT_TRUE(Write(10, 0) && Write(9, 0) && At<CMarkerDAO>(50).Update() && At<CMarkerDAO>(1, 2).Update());
     const auto lines = [](CSampleDAQuery& query, QueryOperator match, int limit) {

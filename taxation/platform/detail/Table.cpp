@@ -466,6 +466,13 @@ void Table::Delete(const RecordKey& key, LineIdentity line) {
     BindKey(remove, key);
     if (ofLine) remove.BindInteger(line);
     remove.Step();
+    if (m_connection.Changes() > 0) return;
+    // Nothing to remove is no fault. A row that is still there, as another program's trigger can leave it, is: the
+    // save would say it removed the record, and a move would leave it at both keys.
+    const std::optional<LineIdentity> held = LineAt(key);
+    if (held && (!ofLine || *held == line)) {
+        ThrowFault(m_name + " record " + KeyText(key) + " is not removed: the store removed no row of it");
+    }
 }
 
 void Table::Identify(const RecordKey& key, LineIdentity line) {
