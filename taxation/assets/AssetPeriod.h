@@ -114,7 +114,8 @@ public:
     // The proceeds of any other asset also count up to its price. The additions count less their AIA. After a
     // 50% allowance, the allowance's share of the cost, half of it at most, of the proceeds is charged on its
     // own, and the rest comes off the pool. While a pool goes on, the CTAP of a disposal from it has a charge
-    // only where its disposals pass what the pool holds.
+    // only where its disposals pass what the pool holds. In the CTAP in which it ends, the charges and
+    // allowances of its disposals are set against each other, so that the pool has one or the other.
 
     double CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
     double GetChargeOrAllowance(CTAPNo ctap) const;
@@ -233,6 +234,12 @@ private:
         double pool;
     };
     Balance BalanceOf(CTAPNo ctap) const;
+    /// What is charged on its own in the CTAP, by its number.
+    double OwnCharge(int ctap) const;
+    /// The asset's value set against what its disposal gives the pool, as if it were the pool's only asset.
+    double OwnBalance(int ctap, double uplift) const;
+    /// The asset's part of the pool's balance in the CTAP in which the pool ends.
+    double BalanceOfThePoolThatEnds(CTAPNo ctap) const;
     /// Whether the asset has a first-year allowance and was bought in the CTAP.
     bool KeepsFirstYearAllowance(CTAPNo ctap) const;
     double Allowance(CTAPNo ctap) const;

@@ -418,6 +418,53 @@ TEST_F(AssetPeriodTest, ASaleOutOfAPoolThatGoesOnIsChargedOnlyWhereItPassesThePo
     }
 }
 
+TEST_F(AssetPeriodTest, ThePoolThatEndsIsBalancedOnAllOfItsDisposals) {
+    // Two assets of the main pool, both sold in the second CTAP, so that the pool ends: the first, worth 820, for
+    // 5,000, and the second, worth 8,200, for the proceeds of the case. The pool's balance is its disposal values
+    // less what it holds (CAA 2001 s55), one charge or one allowance, not a charge on one asset beside an
+    // allowance on the other; where both are of one kind, each asset has its own.
+    const struct {
+        const char* name;
+        double secondProceeds;
+        double firstCharge, secondAllowance;
+    } cases[] = {
+        // 5,000 + 1,000 - (820 + 8,200) = -3,020: no charge, where 5,000 - 820 = 4,180 was charged beside an
+        // allowance of 8,200 - 1,000 = 7,200.
+        {"an allowance for the pool", 1'000, 0, 3'020},
+        // 5,000 + 5,000 - 9,020 = 980, charged on the first: 4,180 less the second's 8,200 - 5,000 = 3,200.
+        {"a charge for the pool", 5'000, 980, 0},
+        // 8,200 - 8,200: the first's 4,180 stands.
+        {"nothing on the second", 8'200, 4'180, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        for (const long assetNo : {1, 2}) {
+            StoreAsset(kPlant, assetNo, Date(1, 6, 2021), [&](CAsset& asset) {
+                asset.SetPooled_flag('Y');
+                asset.SetPool_type(AssetPool::General);
+                asset.SetPrice(10'000);
+                asset.SetDisposal_date(Date(1, 5, 2023));
+            });
+            StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+                record.SetWdv_bf(assetNo == 1 ? 1'000 : 10'000);
+                record.SetWda_ctap1(assetNo == 1 ? 180 : 1'800);
+                record.SetDisp_flag('Y');
+                record.SetDisp(assetNo == 1 ? 5'000 : c.secondProceeds);
+            });
+        }
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        const auto first = AssetPeriods()->GetAssetPeriod(kPlant, 1),
+                   second = AssetPeriods()->GetAssetPeriod(kPlant, 2);
+        EXPECT_EQ(first->GetOtherCharges(CTAP_SECOND), c.firstCharge);
+        EXPECT_EQ(first->GetOtherAllow(CTAP_SECOND), 0);
+        EXPECT_EQ(second->GetOtherCharges(CTAP_SECOND), 0);
+        EXPECT_EQ(second->GetOtherAllow(CTAP_SECOND), c.secondAllowance);
+        EXPECT_EQ(first->GetChargeOrAllowance(CTAP_SECOND) + second->GetChargeOrAllowance(CTAP_SECOND),
+                  c.firstCharge - c.secondAllowance);
+    }
+}
+
 TEST_F(AssetPeriodTest, AfterA50PercentAllowanceItsShareOfADisposalIsChargedOnItsOwn) {
     // Cost 10,000, sold on 1 March 2024 in the period to 30 June 2024. After the SR allowance (FA 2021 s13) or the
     // 50% allowance of full expensing (CAA 2001 s59B), the disposal value times the allowance's share of the
