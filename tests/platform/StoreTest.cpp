@@ -284,6 +284,32 @@ TEST_F(StoreTest, AStoredNumberThatItsMemberCannotHoldIsAFaultOfTheRead) {
     }
 }
 
+// Another program may declare a whole-number column REAL, where SQLite keeps 4000 as 4000.0: that is still the
+// number 4000, and only a fraction is no whole number.
+TEST_F(StoreTest, AWholeNumberThatATableHoldsAsARealOneIsReadAsItIs) {
+    ASSERT_TRUE(Write(1, 10));
+    const std::string columns = Sql(
+        "SELECT group_concat('\"' || name || '\" ' || CASE WHEN name = 'Account_code' THEN 'REAL' ELSE '' END, ', ') "
+        "FROM pragma_table_info('Sample')");
+    Sql("CREATE TABLE loose (" + columns + "); INSERT INTO loose SELECT * FROM Sample; DROP TABLE Sample; " +
+        "ALTER TABLE loose RENAME TO Sample; UPDATE Sample SET Account_code = 4000");
+    ASSERT_EQ(Sql("SELECT typeof(Account_code) FROM Sample"), "real");
+    Restart();
+    auto record = At(1);
+    ASSERT_TRUE(record.Read());
+    EXPECT_EQ(record.GetAccount().code, 4'000);
+
+    Sql("UPDATE Sample SET Account_code = 4000.5");
+    Restart();
+    try {
+        At(1).Read();
+        ADD_FAILURE() << "read";
+    } catch (const StorageError& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("Sample.Account_code holds a real number, not a whole number"));
+    }
+    TakeReports();
+}
+
 TEST_F(StoreTest, AnOlderDatabaseGainsWhatItLacks) {
     ASSERT_TRUE(Write(1, 10));
     Sql("ALTER TABLE Sample DROP COLUMN Note; DROP TABLE Marker");

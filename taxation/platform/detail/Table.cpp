@@ -111,6 +111,10 @@ std::string FaultOf(ColumnKind, const std::string&) {
     return {};
 }
 
+bool IsWholeNumber(double value) {
+    return value >= -0x1p63 && value < 0x1p63 && std::trunc(value) == value;
+}
+
 const char* Describe(Statement::Held held) {
     switch (held) {
         case Statement::Held::Integer:
@@ -134,8 +138,17 @@ public:
 
     // A day is read as stored. Where one outside the calendar would carry the arithmetic astray, as a period's
     // end would, the reader of that column refuses it.
+    // A column that another program declared REAL holds 4000 as 4000.0, which is still the number; a fraction, or a
+    // real past 64 bits, is none.
     void Integer(ColumnName name, std::int64_t& value) override {
-        if (Holds(name, "a whole number", Held::Integer)) value = m_row.Integer(m_column);
+        const Held held = m_row.Kind(m_column);
+        if (held == Held::Integer) {
+            value = m_row.Integer(m_column);
+        } else if (held == Held::Real && IsWholeNumber(m_row.Real(m_column))) {
+            value = static_cast<std::int64_t>(m_row.Real(m_column));
+        } else {
+            Holds(name, "a whole number", Held::Integer);
+        }
         ++m_column;
     }
     void Real(ColumnName name, double& value) override {
