@@ -318,8 +318,12 @@ double CAssetPeriod::Allowance(CTAPNo ctap) const {
     const bool chargedOnItsOwn = AssetIs(&CAsset::IsSuperDeductionAsset);
     if (chargedOnItsOwn || !GetIsDisposalInCTAP(position)) return GetWDAForCTAP(position);
     const double firstYear = KeepsFirstYearAllowance(ctap) ? GetWDAForCTAP(position) : 0;
+    return firstYear + BalancingAllowance(ctap);
+}
+
+double CAssetPeriod::BalancingAllowance(CTAPNo ctap) const {
     const double pool = BalanceOf(ctap).pool;
-    return firstYear + (IsPositive(pool) || PoolGoesOnAfter(ctap) ? 0 : std::abs(pool));
+    return IsPositive(pool) || PoolGoesOnAfter(ctap) ? 0 : std::abs(pool);
 }
 
 bool CAssetPeriod::SharesItsPool() const {
@@ -391,17 +395,23 @@ double CAssetPeriod::GetFullExpensingFYA100Charges(CTAPNo ctap) const {
     return AssetIs(&CAsset::IsFullExpensingFYA100Asset) ? Charge(ctap) : 0;
 }
 
-bool CAssetPeriod::IsOtherAsset() const {
+// A 50% allowance has its own box on the return, in the CTAP of purchase; the charge and the balancing allowance
+// of a disposal after it, in that CTAP or any later one, are filed with those of other plant.
+bool CAssetPeriod::IsOtherAsset(CTAPNo ctap) const {
     const auto asset = GetAsset();
-    return asset && (!asset->HasBoxOnCT600() || (HasFYA50(*asset) && !WasBoughtInThisPeriod(*asset)));
+    if (!asset) return false;
+    if (!HasFYA50(*asset)) return !asset->HasBoxOnCT600();
+    return !WasBoughtInThisPeriod(*asset) || GetIsDisposalInCTAP(PositionOf(ctap));
 }
 
 double CAssetPeriod::GetOtherAllow(CTAPNo ctap) const {
-    return IsOtherAsset() ? Allowance(ctap) : 0;
+    if (!IsOtherAsset(ctap)) return 0;
+    const auto asset = GetAsset();
+    return HasFYA50(*asset) && KeepsFirstYearAllowance(ctap) ? BalancingAllowance(ctap) : Allowance(ctap);
 }
 
 double CAssetPeriod::GetOtherCharges(CTAPNo ctap) const {
-    return IsOtherAsset() ? Charge(ctap) : 0;
+    return IsOtherAsset(ctap) ? Charge(ctap) : 0;
 }
 
 double CAssetPeriod::GetPrivateFactor() const {

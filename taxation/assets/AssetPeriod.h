@@ -131,7 +131,8 @@ public:
     double GetFullExpensingFYA100Allow(CTAPNo ctap) const;
     double GetFullExpensingFYA100Charges(CTAPNo ctap) const;
 
-    /// For an asset with no box of its own, and for a 50% asset after the period in which it was bought.
+    /// For an asset with no box of its own, and for a 50% asset after the period in which it was bought and in
+    /// the CTAP of its disposal; in the CTAP of purchase they leave out the 50% allowance, which has a box of its own.
     double GetOtherAllow(CTAPNo ctap) const;
     double GetOtherCharges(CTAPNo ctap) const;
 
@@ -210,7 +211,8 @@ private:
     bool WasBoughtInThisPeriod(const CAsset& asset) const;
     bool WasSoldBefore(int ctap) const;
     bool AssetIs(bool (CAsset::*test)() const) const;
-    bool IsOtherAsset() const;
+    /// Whether the CTAP's figures go in the boxes of other plant.
+    bool IsOtherAsset(CTAPNo ctap) const;
     double Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     /// The proceeds, no more than the price.
     double DisposalValue() const;
@@ -243,6 +245,8 @@ private:
     /// Whether the asset has a first-year allowance and was bought in the CTAP.
     bool KeepsFirstYearAllowance(CTAPNo ctap) const;
     double Allowance(CTAPNo ctap) const;
+    /// The allowance of the CTAP of a disposal that its pool gives, beside any first-year allowance.
+    double BalancingAllowance(CTAPNo ctap) const;
     double Charge(CTAPNo ctap) const;
 
     KOMA_INT_REF m_client;
