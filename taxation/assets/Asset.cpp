@@ -115,12 +115,14 @@ bool CAsset::Write(const std::string& chart) {
     record.SetAsset_recno(m_AssetNo);
     const std::optional<AssetKey> storedAs = *m_storedAs;
     if (storedAs == KeyOf(*this)) {
-        // The trade and the freeport location keep their stored values.
+        // The trade and the freeport location keep their stored values; where another writer has removed the record,
+        // so that it comes back whole, those that were read.
         if (m_hostColumns) {
             record.SetMultipleTradeID(m_hostColumns->multipleTradeID);
             record.SetFreeportLocationID(m_hostColumns->freeportLocation);
-        } else {
-            record.Read();
+        } else if (!record.Read()) {
+            record.SetMultipleTradeID(m_multipleTradeID);
+            record.SetFreeportLocationID(m_freeportLocation);
         }
         StoreFields(record);
         StoreAccounts(record);

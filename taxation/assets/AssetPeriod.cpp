@@ -251,11 +251,48 @@ CAssetPeriod::Balance CAssetPeriod::BalanceOf(CTAPNo ctap) const {
         if (const auto charge = SuperDeductionCharge(start, end)) return {*charge, 0};
         uplift = Uplift(start, end);
     }
-    const double ownShare = ShareChargedOnItsOwn();
-    const double ownCharge = GetIsDisposalInCTAP(position) ? DisposalValue() * ownShare : 0;
-    if (GetIsDisposalInCTAP(position) && SharesItsPool() && PoolGoesOnAfter(ctap)) return {ownCharge, PoolCharge(ctap)};
-    return {ownCharge, GetWDAForCTAP(position) + (DisposalValue() - ownCharge) * uplift - GetWDVBFForCTAP(position) -
-                           (GetAdditionsForCTAP(position) * uplift - GetAiaForCTAP(position))};
+    const double ownCharge = OwnCharge(position);
+    if (GetIsDisposalInCTAP(position) && SharesItsPool()) {
+        return {ownCharge, PoolGoesOnAfter(ctap) ? PoolCharge(ctap) : BalanceOfThePoolThatEnds(ctap)};
+    }
+    return {ownCharge, OwnBalance(position, uplift)};
+}
+
+double CAssetPeriod::OwnCharge(int ctap) const {
+    return GetIsDisposalInCTAP(ctap) ? DisposalValue() * ShareChargedOnItsOwn() : 0;
+}
+
+double CAssetPeriod::OwnBalance(int ctap, double uplift) const {
+    return GetWDAForCTAP(ctap) + (DisposalValue() - OwnCharge(ctap)) * uplift - GetWDVBFForCTAP(ctap) -
+           (GetAdditionsForCTAP(ctap) * uplift - GetAiaForCTAP(ctap));
+}
+
+// In the CTAP in which the pool ends, its balance is what all of its disposals give less what it holds (CAA 2001
+// s55), one charge or one allowance: the assets' own charges and allowances are set against each other, falling
+// on the disposals in the order of the register. Where all are of one kind, each asset keeps its own.
+double CAssetPeriod::BalanceOfThePoolThatEnds(CTAPNo ctap) const {
+    const int position = PositionOf(ctap);
+    const double own = OwnBalance(position, 1);
+    const auto asset = GetAsset();
+    const auto assets = GetRegister();
+    if (!asset || !assets || IsZero(own)) return own;
+    const AssetIndex index(*assets);
+    double charges = 0, allowances = 0, earlierOfItsKind = 0;
+    bool reached = false;
+    for (const auto& record : *Broker::GetAssetPeriodCollection(m_client, m_chart, m_periodRecNo)) {
+        const CAsset* other = index.Find(KeyOf(*record));
+        if (!other || !InPoolOf(*asset, *other) || IsChargedApartFromThePool(*other) ||
+            !record->GetIsDisposalInCTAP(position))
+            continue;
+        const bool isThis = KeyOf(*record) == KeyOf(*this);
+        const double balance = isThis ? own : record->OwnBalance(position, 1);
+        (IsPositive(balance) ? charges : allowances) += std::abs(balance);
+        reached = reached || isThis;
+        if (!reached && IsPositive(balance) == IsPositive(own)) earlierOfItsKind += std::abs(balance);
+    }
+    const double setOff = NotBelowZero((IsPositive(own) ? allowances : charges) - earlierOfItsKind);
+    const double left = NotBelowZero(std::abs(own) - setOff);
+    return IsPositive(own) ? left : -left;
 }
 
 double CAssetPeriod::GetChargeOrAllowance(CTAPNo ctap) const {
@@ -281,8 +318,12 @@ double CAssetPeriod::Allowance(CTAPNo ctap) const {
     const bool chargedOnItsOwn = AssetIs(&CAsset::IsSuperDeductionAsset);
     if (chargedOnItsOwn || !GetIsDisposalInCTAP(position)) return GetWDAForCTAP(position);
     const double firstYear = KeepsFirstYearAllowance(ctap) ? GetWDAForCTAP(position) : 0;
+    return firstYear + BalancingAllowance(ctap);
+}
+
+double CAssetPeriod::BalancingAllowance(CTAPNo ctap) const {
     const double pool = BalanceOf(ctap).pool;
-    return firstYear + (IsPositive(pool) || PoolGoesOnAfter(ctap) ? 0 : std::abs(pool));
+    return IsPositive(pool) || PoolGoesOnAfter(ctap) ? 0 : std::abs(pool);
 }
 
 bool CAssetPeriod::SharesItsPool() const {
@@ -354,17 +395,23 @@ double CAssetPeriod::GetFullExpensingFYA100Charges(CTAPNo ctap) const {
     return AssetIs(&CAsset::IsFullExpensingFYA100Asset) ? Charge(ctap) : 0;
 }
 
-bool CAssetPeriod::IsOtherAsset() const {
+// A 50% allowance has its own box on the return, in the CTAP of purchase; the charge and the balancing allowance
+// of a disposal after it, in that CTAP or any later one, are filed with those of other plant.
+bool CAssetPeriod::IsOtherAsset(CTAPNo ctap) const {
     const auto asset = GetAsset();
-    return asset && (!asset->HasBoxOnCT600() || (HasFYA50(*asset) && !WasBoughtInThisPeriod(*asset)));
+    if (!asset) return false;
+    if (!HasFYA50(*asset)) return !asset->HasBoxOnCT600();
+    return !WasBoughtInThisPeriod(*asset) || GetIsDisposalInCTAP(PositionOf(ctap));
 }
 
 double CAssetPeriod::GetOtherAllow(CTAPNo ctap) const {
-    return IsOtherAsset() ? Allowance(ctap) : 0;
+    if (!IsOtherAsset(ctap)) return 0;
+    const auto asset = GetAsset();
+    return HasFYA50(*asset) && KeepsFirstYearAllowance(ctap) ? BalancingAllowance(ctap) : Allowance(ctap);
 }
 
 double CAssetPeriod::GetOtherCharges(CTAPNo ctap) const {
-    return IsOtherAsset() ? Charge(ctap) : 0;
+    return IsOtherAsset(ctap) ? Charge(ctap) : 0;
 }
 
 double CAssetPeriod::GetPrivateFactor() const {
@@ -417,7 +464,8 @@ bool CAssetPeriod::WasAssetPurchasedInPeriodAndWDACalculated() const {
 bool CAssetPeriod::WasAssetPurchardInPeriodAndNoFYA() const {
     const auto asset = GetAsset();
     return asset && WasBoughtInThisPeriod(*asset) &&
-           (asset->GetNoFYAFlag() == kFlagSet || Law()->IsInPeriodWithoutFYA(asset->GetPurchase_date()));
+           (asset->GetNoFYAFlag() == kFlagSet ||
+            Law()->IsInPeriodWithoutFYA(asset->GetCompanyType(), asset->GetPurchase_date()));
 }
 
 bool CAssetPeriod::WasAssetExpensiveCarPurchasedBeforeMotorPoolsDateWithWDA() const {

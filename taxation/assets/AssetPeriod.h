@@ -114,7 +114,8 @@ public:
     // The proceeds of any other asset also count up to its price. The additions count less their AIA. After a
     // 50% allowance, the allowance's share of the cost, half of it at most, of the proceeds is charged on its
     // own, and the rest comes off the pool. While a pool goes on, the CTAP of a disposal from it has a charge
-    // only where its disposals pass what the pool holds.
+    // only where its disposals pass what the pool holds. In the CTAP in which it ends, the charges and
+    // allowances of its disposals are set against each other, so that the pool has one or the other.
 
     double CalculateBalancingCharge(qdt_DATE_VALUE start, qdt_DATE_VALUE end) const;
     double GetChargeOrAllowance(CTAPNo ctap) const;
@@ -130,7 +131,8 @@ public:
     double GetFullExpensingFYA100Allow(CTAPNo ctap) const;
     double GetFullExpensingFYA100Charges(CTAPNo ctap) const;
 
-    /// For an asset with no box of its own, and for a 50% asset after the period in which it was bought.
+    /// For an asset with no box of its own, and for a 50% asset after the period in which it was bought and in
+    /// the CTAP of its disposal; in the CTAP of purchase they leave out the 50% allowance, which has a box of its own.
     double GetOtherAllow(CTAPNo ctap) const;
     double GetOtherCharges(CTAPNo ctap) const;
 
@@ -209,7 +211,8 @@ private:
     bool WasBoughtInThisPeriod(const CAsset& asset) const;
     bool WasSoldBefore(int ctap) const;
     bool AssetIs(bool (CAsset::*test)() const) const;
-    bool IsOtherAsset() const;
+    /// Whether the CTAP's figures go in the boxes of other plant.
+    bool IsOtherAsset(CTAPNo ctap) const;
     double Uplift(const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end) const;
     /// The proceeds, no more than the price.
     double DisposalValue() const;
@@ -233,9 +236,17 @@ private:
         double pool;
     };
     Balance BalanceOf(CTAPNo ctap) const;
+    /// What is charged on its own in the CTAP, by its number.
+    double OwnCharge(int ctap) const;
+    /// The asset's value set against what its disposal gives the pool, as if it were the pool's only asset.
+    double OwnBalance(int ctap, double uplift) const;
+    /// The asset's part of the pool's balance in the CTAP in which the pool ends.
+    double BalanceOfThePoolThatEnds(CTAPNo ctap) const;
     /// Whether the asset has a first-year allowance and was bought in the CTAP.
     bool KeepsFirstYearAllowance(CTAPNo ctap) const;
     double Allowance(CTAPNo ctap) const;
+    /// The allowance of the CTAP of a disposal that its pool gives, beside any first-year allowance.
+    double BalancingAllowance(CTAPNo ctap) const;
     double Charge(CTAPNo ctap) const;
 
     KOMA_INT_REF m_client;

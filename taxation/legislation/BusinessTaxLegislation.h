@@ -87,7 +87,9 @@ public:
     bool DoDatesContainFYA50Period(BusinessSize size, const qdt_DATE_VALUE& start, const qdt_DATE_VALUE& end,
                                    long companyType) const;
 
-    /// By the dates of the tax year, for every business.
+    /// Whether the date is from the start of the AIA and outside the 40% allowance of 2009, by the dates of
+    /// the business's tax. The one without a company type takes the tax year's, for every business.
+    bool IsInPeriodWithoutFYA(int companyType, const qdt_DATE_VALUE& date) const;
     bool IsInPeriodWithoutFYA(const qdt_DATE_VALUE& date) const;
 
     /// Whether a rate in per cent is one of the first-year rates.

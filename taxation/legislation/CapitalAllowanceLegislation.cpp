@@ -158,8 +158,14 @@ bool Law::DoDatesContainFYA50Period(BusinessSize size, const qdt_DATE_VALUE& sta
                                            regime.smallFYA50Of2006.LiesStrictlyInside(start, end));
 }
 
+// The allowances of small and medium businesses ended the day before the AIA began.
+bool Law::IsInPeriodWithoutFYA(int companyType, const qdt_DATE_VALUE& date) const {
+    const Regime& regime = TaxRegimeOf(companyType);
+    return date > regime.smallFYA50Of2006.Last() && !regime.fya40Of2009.Holds(date);
+}
+
 bool Law::IsInPeriodWithoutFYA(const qdt_DATE_VALUE& date) const {
-    return date >= Dates::GetDate(CA2008TRADESSTARTDATE) && !kIncomeTax.fya40Of2009.Holds(date);
+    return IsInPeriodWithoutFYA(CompanyType::Partnership, date);
 }
 
 bool Law::GetIsFYA(double rate) const {

@@ -1,11 +1,19 @@
 #include <taxation/loans/CorpLoan.h>
 #include <taxation/platform/Amounts.h>
 
+#include <algorithm>
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
 using Directors = CCorpLoanDirectorCollection;
 using Participants = CCorpLoanParticipantCollection;
+
+template <class Lines>
+bool SameLines(const counted_ptr<Lines>& lines, const counted_ptr<Lines>& others) {
+    if (!lines || !others) return !lines == !others;
+    return std::ranges::equal(*lines, *others, [](const auto& line, const auto& other) { return *line == *other; });
+}
 
 }  // namespace
 
@@ -40,6 +48,12 @@ void CCorpLoan::DetachWithItsLines() {
     };
     detach(m_directors);
     detach(m_participants);
+}
+
+bool CCorpLoan::HoldsWhatIsIn(const CCorpLoan& other) const {
+    return m_released == other.m_released && m_upgradeFinished == other.m_upgradeFinished &&
+           m_totalOutstanding == other.m_totalOutstanding && SameLines(m_directors, other.m_directors) &&
+           SameLines(m_participants, other.m_participants);
 }
 
 void CCorpLoan::Clear() {

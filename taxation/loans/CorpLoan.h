@@ -64,6 +64,8 @@ public:
 
     /// Marks the page, its collections and their lines as detached: copies have taken their place.
     void DetachWithItsLines();
+    /// Whether the page holds what `other` holds: its own answers and each line of its collections.
+    bool HoldsWhatIsIn(const CCorpLoan& other) const;
 
     /// Takes the total, the released answer and the participants of a legacy page. The upgrade is then
     /// finished, also for an empty handle.

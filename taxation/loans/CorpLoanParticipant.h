@@ -89,6 +89,8 @@ protected:
     bool CanWeAskForName() const;
 
 private:
+    friend class CCorpLoanParticipantCollection;  // Which makes new lines, that count as read.
+
     bool HasEither(double amount, double preSplitAmount) const;
 
     LoanAmount m_broughtForward;

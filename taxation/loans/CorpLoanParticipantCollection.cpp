@@ -9,6 +9,7 @@ namespace Dovu::BusinessRules::Taxation {
 counted_ptr<CCorpLoanParticipant> CCorpLoanParticipantCollection::AddNewItem() {
     const Handle line = CreateCorpLoanParticipant(GetClient(), GetPeriodRecNo(), GetCTAPNo(), GetNewSequenceNo());
     line->TakePracticeOf(*this);
+    line->SetPopulated(true);
     Add(line);
     return line;
 }
@@ -98,7 +99,6 @@ void CCorpLoanParticipantCollection::ImportLegacyRecords(counted_ptr<CCorpLoanPa
     for (const Handle& old : *legacy) {
         if (!old->HasData()) continue;
         const Handle line = AddNewItem();
-        line->EnsurePopulated();
         line->SetFromLegacyImport();
         line->SetName(old->GetName());
         line->SetRepaymentWithin9Months(old->GetRepaymentWithin9Months());

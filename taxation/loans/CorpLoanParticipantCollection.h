@@ -20,7 +20,9 @@ public:
     using CCorpLoanLines::CCorpLoanLines;
 
     /// The line belongs to the collection's practice, and is refused as the collection is once the data
-    /// directory has changed.
+    /// directory has changed. It reads nothing of what is stored under its number, and counts as read, so it holds
+    /// only what the host enters; where another writer has stored that number by the time it is saved, the save is
+    /// refused.
     Handle AddNewItem();
     /// A new line with the client's name; an empty handle when the client has a line already.
     Handle AddNewItem(const KOMA_INT_REF& reference);

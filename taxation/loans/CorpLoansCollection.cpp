@@ -1,4 +1,7 @@
 #include <taxation/loans/CorpLoansCollection.h>
+#include <taxation/platform/Transaction.h>
+
+#include <algorithm>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -23,10 +26,27 @@ bool CCorpLoansCollection::PersistCopyOf(CCorpLoansCollection& edited) {
     if (&edited == this) return true;
     // A host may hold the pages and lines that the copies replace: a change to one of them would reach no save.
     for (const auto& [ctap, page] : m_loans) {
-        if (page) page->DetachWithItsLines();
+        if (!page) continue;
+        m_detached.emplace_back(page, *page);
+        page->DetachWithItsLines();
     }
     *this = edited;
     return true;
+}
+
+// A C++ host's change to a detached line passes no check on its way in, so the save that it meant to reach says
+// that it is not saved, rather than true. It says so once for each change: the host has been told, and may save
+// what the collection holds.
+bool CCorpLoansCollection::Persist() {
+    const auto changed = std::ranges::find_if(
+        m_detached, [](const auto& detached) { return !detached.first->HoldsWhatIsIn(detached.second); });
+    if (changed != m_detached.end()) {
+        changed->second = *changed->first;
+        throw StorageError(
+            "A page or line of loans was changed after a later save replaced it in the broker's collection, so the "
+            "change is not saved; take it from the collection again.");
+    }
+    return PersistImpl(this);
 }
 
 void CCorpLoansCollection::CopyMap(const std::map<CTAPNo, counted_ptr<CCorpLoan>>& loans) {

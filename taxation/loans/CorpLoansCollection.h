@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -28,7 +29,9 @@ public:
     /// Takes the broker's pages, which are not read again if they are cached, and runs `UpdateLoanData`.
     /// False when the client has no such annual period.
     bool Populate() override { return PopulateImpl(this); }
-    bool Persist() override { return PersistImpl(this); }
+    /// Refuses where a page or line that a save of a copy detached has been changed since it was detached or last
+    /// refused: that change reaches no save.
+    bool Persist() override;
     /// False: only single lines are deleted.
     bool Delete() override { return DeleteImpl(this); }
 
@@ -62,6 +65,8 @@ private:
     counted_ptr<CCorpLoan> GetLastCorpLoan() const;
 
     std::map<CTAPNo, counted_ptr<CCorpLoan>> m_loans;
+    /// Each page that a save of a copy detached, and a copy of it as it was then or at its last refusal.
+    std::vector<std::pair<counted_ptr<CCorpLoan>, CCorpLoan>> m_detached;
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

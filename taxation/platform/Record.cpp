@@ -89,10 +89,39 @@ std::string Named(const std::function<std::string()>& what, const CDOVUBaseDAO& 
     throw StorageError(name + " changed in the store since it was read");
 }
 
+/// Of a line stored without an identity: what is stored under a key of it now, against what was read there.
+enum class Unidentified { Gone, AsRead, Changed };
+
+// A record under the key that is not the line as it was read, because it changed or another writer gave it an
+// identity, has changed.
+Unidentified StateOf(const RecordClass& recordClass, const RecordKey& key, std::string_view asRead) {
+    const std::unique_ptr<CDOVUBaseDAO> stored(recordClass.make());
+    const std::optional<LineIdentity> line = Detail::Store::Instance().Use(recordClass).Read(key, *stored);
+    if (!line) return Unidentified::Gone;
+    return *line == kUnnumberedLine && *Detail::ImageOf(*stored) == asRead ? Unidentified::AsRead
+                                                                           : Unidentified::Changed;
+}
+
+/// A record of a line that a save of the line leaves as it was read: of the line `line`, or of none, and then as
+/// `asRead`.
+struct UnchangedRecord {
+    const RecordClass* recordClass;
+    RecordKey key;
+    LineIdentity line;
+    std::string asRead;
+    std::string name;
+};
+
 /// The line of several records that `SaveWholeLine` is writing; null when it writes none.
 struct LineInWriting {
-    bool whole = false;     ///< Every record of the line is written whole.
-    bool cameBack = false;  ///< A record of the line was written back after another writer had removed it.
+    bool whole = false;      ///< Every record of the line is written whole.
+    bool cameBack = false;   ///< A record of the line was written back after another writer had removed it.
+    bool written = false;    ///< A record of the line was written.
+    bool filledGap = false;  ///< A record that the line lacked when it was read was written.
+    /// Once a record of the line is written, each of these must still be as it was read: one stored without an
+    /// identity always, and one with an identity where the line lacked a record, since no write of it tells then
+    /// whether another writer has removed the line.
+    std::vector<UnchangedRecord> unchanged;
 };
 
 LineInWriting*& LineBeingWritten() {
@@ -106,6 +135,29 @@ bool WritingLineWhole() {
 
 void NoteThatLineCameBack() {
     if (LineBeingWritten()) LineBeingWritten()->cameBack = true;
+}
+
+/// Notes a record that the save of its line leaves as it is.
+void NoteUnchanged(UnchangedRecord record) {
+    if (LineBeingWritten()) LineBeingWritten()->unchanged.push_back(std::move(record));
+}
+
+/// Checks, once a record of the line has been written, that the records that the save leaves as they are are still
+/// the line that was read. Where the line has gone, it comes back whole.
+void CheckUnchangedRecords(LineInWriting& line) {
+    if (!line.written) return;
+    for (const UnchangedRecord& record : line.unchanged) {
+        if (record.line == kUnnumberedLine) {
+            if (StateOf(*record.recordClass, record.key, record.asRead) == Unidentified::Changed) {
+                RefuseChanged(record.name);
+            }
+        } else if (line.filledGap) {
+            const std::optional<LineIdentity> held =
+                Detail::Store::Instance().Use(*record.recordClass).LineAt(record.key);
+            if (!held) line.cameBack = true;
+            if (held && record.line != kAnyLine && *held != record.line) RefuseRemoved(record.name);
+        }
+    }
 }
 
 }  // namespace
@@ -190,6 +242,7 @@ bool CDOVUBaseDAO::UpdateLine(const std::function<std::string()>& what) {
         Place place(*this);
         if (MovesFrom(place.key)) return Move(place, what);
         const Known known = KnownAt(place);
+        if (known.what == What::NoRecord && LineBeingWritten()) LineBeingWritten()->filledGap = true;
         if (known.what != What::Stored) return WriteNew(place, what);
         return known.line == kUnnumberedLine ? WriteUnidentified(place, known, what) : WriteChanges(place, known, what);
     });
@@ -205,10 +258,21 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
         // writers begin at once, each keeps what the other entered.
         const Detail::ColumnSet changed = Detail::ChangedColumns(*image, Detail::BlankImageOf(Class()));
         table.Write(*this, &changed);
+        // A page's key is its identity, as of one that was read: where another writer removes it, a later save
+        // writes over a blank record again.
+        if (!table.HasHead()) {
+            NoteWritten(place, std::move(image), kUnnumberedLine);
+            return true;
+        }
     } else {
         const Detail::ColumnSet changed = Detail::ChangedColumns(*image, known.image);
         const bool whole = WritingLineWhole();
-        if (!changed.Any() && !whole) return true;
+        if (!changed.Any() && !whole) {
+            if (LineBeingWritten() && known.line != kUnnumberedLine) {
+                NoteUnchanged({&Class(), place.key, known.line, {}, Named(what, *this, place.key)});
+            }
+            return true;
+        }
         // The update finds nothing where the line that was read is no longer stored under its key.
         if (!changed.Any() || !table.UpdateColumns(*this, changed, known.line)) {
             const std::optional<LineIdentity> held = table.LineAt(place.key);
@@ -237,11 +301,13 @@ bool CDOVUBaseDAO::WriteChanges(Place& place, const Known& known, const std::fun
     return true;
 }
 
+// What this host holds is noted as stored, as of a page that it began: so its later saves, too, write only what it
+// changes, and never what the other cleared.
 void CDOVUBaseDAO::WriteOverBlank(Place& place, const Detail::ColumnSet& changed) {
     const std::unique_ptr<CDOVUBaseDAO> written(Class().make());
     Detail::CopyColumns(*this, *written, changed);
     TableOf(*this).Write(*written);
-    NoteWritten(place, Detail::ImageOf(*written), kUnnumberedLine);
+    NoteWritten(place, Detail::ImageOf(*this), kUnnumberedLine);
 }
 
 // A line that another program stored without an identity, as one of a store written before lines had them, is
@@ -250,7 +316,15 @@ void CDOVUBaseDAO::WriteOverBlank(Place& place, const Detail::ColumnSet& changed
 bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std::function<std::string()>& what) {
     Detail::Image image = Detail::ImageOf(*this);
     const Detail::ColumnSet changed = Detail::ChangedColumns(*image, known.image);
-    if (!changed.Any() && !WritingLineWhole()) return true;
+    if (!changed.Any() && !WritingLineWhole()) {
+        // Of a line of several records, one that this save leaves as it is tells as well whether the line is still
+        // the one that was read, should another record of it be written.
+        if (LineBeingWritten()) {
+            NoteUnchanged(
+                {&Class(), place.key, kUnnumberedLine, std::string(known.image), Named(what, *this, place.key)});
+        }
+        return true;
+    }
     Detail::Table& table = TableOf(*this);
     const LineIdentity line = NewLineIdentity();
     if (StoredAsRead(place, known, what)) {
@@ -264,16 +338,11 @@ bool CDOVUBaseDAO::WriteUnidentified(Place& place, const Known& known, const std
     return true;
 }
 
-// False where nothing is stored under the key any more. A record there that is not the line as it was read, because
-// it changed or another writer gave it an identity, is refused.
+// False where nothing is stored under the key any more; a line that changed is refused.
 bool CDOVUBaseDAO::StoredAsRead(const Place& place, const Known& known, const std::function<std::string()>& what) {
-    const std::unique_ptr<CDOVUBaseDAO> stored(Class().make());
-    const std::optional<LineIdentity> line = TableOf(*this).Read(place.key, *stored);
-    if (!line) return false;
-    if (*line != kUnnumberedLine || *Detail::ImageOf(*stored) != known.image) {
-        RefuseChanged(Named(what, *this, place.key));
-    }
-    return true;
+    const Unidentified state = StateOf(Class(), place.key, known.image);
+    if (state == Unidentified::Changed) RefuseChanged(Named(what, *this, place.key));
+    return state == Unidentified::AsRead;
 }
 
 bool CDOVUBaseDAO::WriteNew(Place& place, const std::function<std::string()>& what) {
@@ -375,6 +444,7 @@ void CDOVUBaseDAO::NoteWhatWasRead() const {
 // save's writes in order then ends with what the record knew before the save. A record that is gone by then
 // needs nothing put back, so the save does not keep it.
 void CDOVUBaseDAO::NoteWritten(Place& place, Detail::Image image, LineIdentity line) {
+    if (LineBeingWritten()) LineBeingWritten()->written = true;
     std::optional<NoteToPutBack> note;
     if (!place.note.empty()) note = Noted(std::move(place.note), {What::Stored, image, line, 0}, true);
     const std::uint64_t save = Detail::Store::Instance().RunningSave();
@@ -402,10 +472,18 @@ bool SaveWholeLine(const std::function<bool()>& writes) {
             Writing& operator=(const Writing&) = delete;
             LineInWriting* outer;
         } writing(line);
-        if (!writes()) return false;
+        // A record of the line that another program changed since it was read, without an identity to tell it by,
+        // may belong to another line that it stored under the number: nothing of the line is written then.
+        const auto pass = [&] {
+            line.unchanged.clear();
+            if (!writes()) return false;
+            CheckUnchangedRecords(line);
+            return true;
+        };
+        if (!pass()) return false;
         if (!line.cameBack) return true;
         line.whole = true;
-        return writes();
+        return pass();
     });
 }
 

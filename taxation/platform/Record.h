@@ -207,7 +207,10 @@ private:
 /// Runs `writes`, which save the records of one line made of several, such as a property's master, income
 /// and expenses, within the running save. Where a record of it had been removed by another writer since it
 /// was read, `writes` runs again with every record of the line written whole, so that the line comes back
-/// whole or, where another line holds its number, not at all.
+/// whole or, where another line holds its number, not at all; so also where `writes` gives the line a record that it
+/// lacked when it was read, and another writer has removed the rest of it. Of a line stored without an identity, where
+/// `writes` writes a record of it, each record that it leaves as it is must still be as it was read, as `UpdateLine`
+/// asks of the records that it writes; otherwise nothing of the line is written.
 DOVU_API bool SaveWholeLine(const std::function<bool()>& writes);
 
 enum QueryOperator : int {

@@ -11,7 +11,7 @@ class CDOVUBaseDAO;
 namespace Dovu::Platform {
 
 namespace Detail {
-struct ImageMap;
+class ImageMap;
 }
 
 /// What one object has read of the store and last wrote to it, record by record: the basis on which its

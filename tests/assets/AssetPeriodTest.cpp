@@ -31,6 +31,16 @@ protected:
         return AssetPeriods()->GetAssetPeriod(kPlant, 1);
     }
 
+    /// The allowances and the charges of other plant, of super-deduction and of full expensing.
+    static std::vector<double> SixBoxes(const CAssetPeriod& r, CTAPNo ctap) {
+        return {r.GetOtherAllow(ctap),
+                r.GetOtherCharges(ctap),
+                r.GetSuperDeductionAllow(ctap),
+                r.GetSuperDeductionCharges(ctap),
+                r.GetFullExpensingFYA100Allow(ctap),
+                r.GetFullExpensingFYA100Charges(ctap)};
+    }
+
     /// Plant of cost 10,000 sold on 1 May 2023, with the record of the period as `fill` makes it.
     counted_ptr<CAssetPeriod> SoldOn1May2023(
         qdt_DATE_VALUE bought, const std::function<void(PeriodRecord&)>& fill,
@@ -109,12 +119,7 @@ TEST_F(AssetPeriodTest, EachKindOfAssetBalancesInItsOwnBoxes) {
     };
     for (const auto& c : cases) {
         const auto r = Sold(c.options, c.proceeds);
-        const std::vector boxes{r->GetOtherAllow(CTAP_SECOND),
-                                r->GetOtherCharges(CTAP_SECOND),
-                                r->GetSuperDeductionAllow(CTAP_SECOND),
-                                r->GetSuperDeductionCharges(CTAP_SECOND),
-                                r->GetFullExpensingFYA100Allow(CTAP_SECOND),
-                                r->GetFullExpensingFYA100Charges(CTAP_SECOND)};
+        const std::vector boxes = SixBoxes(*r, CTAP_SECOND);
         EXPECT_THAT(boxes, testing::Pointwise(testing::DoubleNear(1e-6), c.otherSuperAndFull)) << c.name;
     }
 
@@ -418,6 +423,53 @@ TEST_F(AssetPeriodTest, ASaleOutOfAPoolThatGoesOnIsChargedOnlyWhereItPassesThePo
     }
 }
 
+TEST_F(AssetPeriodTest, ThePoolThatEndsIsBalancedOnAllOfItsDisposals) {
+    // Two assets of the main pool, both sold in the second CTAP, so that the pool ends: the first, worth 820, for
+    // 5,000, and the second, worth 8,200, for the proceeds of the case. The pool's balance is its disposal values
+    // less what it holds (CAA 2001 s55), one charge or one allowance, not a charge on one asset beside an
+    // allowance on the other; where both are of one kind, each asset has its own.
+    const struct {
+        const char* name;
+        double secondProceeds;
+        double firstCharge, secondAllowance;
+    } cases[] = {
+        // 5,000 + 1,000 - (820 + 8,200) = -3,020: no charge, where 5,000 - 820 = 4,180 was charged beside an
+        // allowance of 8,200 - 1,000 = 7,200.
+        {"an allowance for the pool", 1'000, 0, 3'020},
+        // 5,000 + 5,000 - 9,020 = 980, charged on the first: 4,180 less the second's 8,200 - 5,000 = 3,200.
+        {"a charge for the pool", 5'000, 980, 0},
+        // 8,200 - 8,200: the first's 4,180 stands.
+        {"nothing on the second", 8'200, 4'180, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        for (const long assetNo : {1, 2}) {
+            StoreAsset(kPlant, assetNo, Date(1, 6, 2021), [&](CAsset& asset) {
+                asset.SetPooled_flag('Y');
+                asset.SetPool_type(AssetPool::General);
+                asset.SetPrice(10'000);
+                asset.SetDisposal_date(Date(1, 5, 2023));
+            });
+            StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+                record.SetWdv_bf(assetNo == 1 ? 1'000 : 10'000);
+                record.SetWda_ctap1(assetNo == 1 ? 180 : 1'800);
+                record.SetDisp_flag('Y');
+                record.SetDisp(assetNo == 1 ? 5'000 : c.secondProceeds);
+            });
+        }
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+        const auto first = AssetPeriods()->GetAssetPeriod(kPlant, 1),
+                   second = AssetPeriods()->GetAssetPeriod(kPlant, 2);
+        EXPECT_EQ(first->GetOtherCharges(CTAP_SECOND), c.firstCharge);
+        EXPECT_EQ(first->GetOtherAllow(CTAP_SECOND), 0);
+        EXPECT_EQ(second->GetOtherCharges(CTAP_SECOND), 0);
+        EXPECT_EQ(second->GetOtherAllow(CTAP_SECOND), c.secondAllowance);
+        EXPECT_EQ(first->GetChargeOrAllowance(CTAP_SECOND) + second->GetChargeOrAllowance(CTAP_SECOND),
+                  c.firstCharge - c.secondAllowance);
+    }
+}
+
 TEST_F(AssetPeriodTest, AfterA50PercentAllowanceItsShareOfADisposalIsChargedOnItsOwn) {
     // Cost 10,000, sold on 1 March 2024 in the period to 30 June 2024. After the SR allowance (FA 2021 s13) or the
     // 50% allowance of full expensing (CAA 2001 s59B), the disposal value times the allowance's share of the
@@ -507,6 +559,74 @@ TEST_F(AssetPeriodTest, A50PercentAssetSoldInTheCTAPOfPurchaseIsChargedHalfItsVa
     }
     Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
     EXPECT_EQ(AssetPeriods()->GetAssetPeriod(kPlant, 1)->GetChargeOrAllowance(CTAP_SECOND), 2'000);
+}
+
+TEST_F(AssetPeriodTest, A50PercentAssetSoldInTheCTAPOfPurchaseFilesItsBalanceBesideItsOwnBox) {
+    // Cost 10,000, bought in the CTAP of 1 January to 30 June 2023 and sold in it on 1 May 2023 for 4,000. The
+    // first-year allowance of that CTAP (s52) has its own box on the return, the SR allowance's or that of 50%
+    // full expensing; the charge of the allowance's share of the value (FA 2021 s13, CAA 2001 s59B) and the
+    // pool's balance on the rest are filed in the other boxes, where they are filed in any later period, and
+    // the allowance is not counted there a second time. Both are allowances of special-rate expenditure; with another
+    // asset of the pool still held, of 10,000, the pool goes on.
+    const struct {
+        const char* name;
+        int option;
+        qdt_DATE_VALUE bought;
+        double claimed;
+        char pooled;
+        bool poolGoesOn;
+        double charge, allowance;
+    } cases[] = {
+        // 4,000 / 2 = 2,000; its own pool's 10,000 - 5,000 less the other 2,000 gives 3,000
+        {"SR allowance, not pooled", AssetOption::FYA50, Date(1, 3, 2023), 5'000, 'N', false, 2'000, 3'000},
+        // 10,000 - 5,000 + 10,000 passes the 2,000 that comes off it
+        {"SR allowance, the pool goes on", AssetOption::FYA50, Date(1, 3, 2023), 5'000, 'Y', true, 2'000, 0},
+        // 4,000 x 2,500 / 10,000 = 1,000; the pool ends with it: 10,000 - 2,500 - 3,000 = 4,500
+        {"SR allowance on a quarter of the cost, the pool ends", AssetOption::FYA50, Date(1, 3, 2023), 2'500, 'Y',
+         false, 1'000, 4'500},
+        // Its own box takes the allowance in the CTAP of purchase; the CTAP of the sale, in the same period, files
+        // the same balance on what the allowance left
+        {"SR allowance in the CTAP before, not pooled", AssetOption::FYA50, Date(1, 6, 2022), 5'000, 'N', false, 2'000,
+         3'000},
+        {"50% full expensing, not pooled", AssetOption::FullExpensingFYA50, Date(1, 4, 2023), 5'000, 'N', false, 2'000,
+         3'000},
+        {"50% full expensing, the pool goes on", AssetOption::FullExpensingFYA50, Date(1, 4, 2023), 5'000, 'Y', true,
+         2'000, 0},
+        {"50% full expensing on a quarter of the cost, the pool goes on", AssetOption::FullExpensingFYA50,
+         Date(1, 4, 2023), 2'500, 'Y', true, 1'000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM FixedAsset_asset");
+        for (const long assetNo : {1, 2}) {
+            if (assetNo == 2 && !c.poolGoesOn) continue;
+            StoreAsset(kPlant, assetNo, c.bought, [&](CAsset& asset) {
+                asset.SetAdditionalFlags(assetNo == 1 ? c.option : 0);
+                asset.SetPooled_flag(assetNo == 1 ? c.pooled : 'Y');
+                asset.SetPool_type(AssetPool::SpecialRate);
+                asset.SetPrice(10'000);
+                if (assetNo == 1) asset.SetDisposal_date(Date(1, 5, 2023));
+            });
+            StoreAssetPeriod(period, kPlant, assetNo, [&](PeriodRecord& record) {
+                record.SetAdd_value(10'000);
+                const bool inTheFirstCTAP = c.bought < Date(1, 1, 2023);
+                (inTheFirstCTAP ? record.SetAdd_ctap1(10'000) : record.SetAdd_ctap2(10'000));
+                (inTheFirstCTAP ? record.SetWda_ctap1(assetNo == 1 ? c.claimed : 0)
+                                : record.SetWda_ctap2(assetNo == 1 ? c.claimed : 0));
+                record.SetDisp_flag(assetNo == 1 ? 'Y' : '\0');
+                record.SetDisp(assetNo == 1 ? 4'000 : 0);
+            });
+        }
+        Broker::Event(Broker::EVENT_ASSETS_CHANGED, client, kChart, period);
+
+        const auto r = AssetPeriods()->GetAssetPeriod(kPlant, 1);
+        EXPECT_EQ(r->GetWDAForCTAP(1) + r->GetWDAForCTAP(2), c.claimed);
+        const std::vector boxes = SixBoxes(*r, CTAP_SECOND);
+        EXPECT_THAT(boxes, ElementsAre(c.allowance, c.charge, 0, 0, 0, 0));
+        EXPECT_EQ(r->GetChargeOrAllowance(CTAP_SECOND), c.charge - c.allowance);
+        // The first CTAP's allowance, where it has one, is in its own box.
+        EXPECT_EQ(r->GetOtherAllow(CTAP_FIRST), 0);
+    }
 }
 
 TEST_F(AssetPeriodTest, TheRateOfWritingDown) {

@@ -153,6 +153,24 @@ TEST_F(RegisterTest, AChangeToAnAssetThatAnotherHostReplacedIsRefused) {
     EXPECT_EQ(Sql("SELECT Asset_recno, Desc1, Price FROM FixedAsset_asset"), "1|Lathe|0.0\n2|Van|7000.0");
 }
 
+const ProcessWork<RegisterTest> kRemoveThePress([](RegisterTest& test) {
+    test.Sql("DELETE FROM FixedAsset_asset WHERE Asset_recno = 2");
+    return true;
+});
+
+// The press of trade 3 at freeport 4, which another host removed, comes back whole, as it was read, with the change.
+TEST_F(RegisterTest, AnAssetThatAnotherHostRemovedComesBackAsItWasRead) {
+    StoreAsset(kPlant, 2, start, [](CAsset& press) { press.SetPrice(2'000); });
+    Sql("UPDATE FixedAsset_asset SET MultipleTradeID = 3, FreeportLocationID = 4");
+    const auto press = Register()->GetAsset(kPlant, 2);
+    InAnotherProcess(kRemoveThePress);
+
+    press->SetPrice(2'500);
+    EXPECT_TRUE(press->Persist());
+    EXPECT_EQ(Sql("SELECT Asset_recno, Price, MultipleTradeID, FreeportLocationID FROM FixedAsset_asset"),
+              "2|2500.0|3|4");
+}
+
 bool RegisterTest::ChangeThePressRecordAfterAVanTookItsNumber(const KOMA_INT_REF& owner, long periodRecNo) {
     PeriodRecord press;
     press.SetChart_id(kChart);

@@ -65,23 +65,29 @@ TEST_F(TradingLossesTest, ASaveOfAnEmptyPageKeepsTheLossThatAnotherHostBroughtFo
     EXPECT_EQ(Sql("SELECT count(*) FROM BusinessTaxAP_bus_tax_ctap1"), "0");
 }
 
-// Host B reads a loss of 111 brought forward, which host A then clears, so that the record goes. B's surrender to the
-// group is written over a blank record, as on a page that two hosts begin at once.
+// Host B holds a loss of 111 brought forward, as it read it or as it stored it itself, which host A then clears, so
+// that the record goes. B's surrender to the group, and each save after it, is written over a blank record, as on a
+// page that two hosts begin at once.
 TEST_F(TradingLossesTest, ASaveOfAPageThatAnotherHostEmptiedBringsBackNothingThatItCleared) {
-    const auto stored = Read();
-    stored->SetBroughtForward(111);
-    ASSERT_TRUE(stored->EnsurePersisted());
-    Restart();
-    const auto surrendering = Read();
-    ASSERT_EQ(surrendering->GetBroughtForward(), 111);
-    InAnotherProcess(kBringForward, 0.0);
-    ASSERT_EQ(Sql("SELECT count(*) FROM BusinessTaxAP_bus_tax_ctap1"), "0");
+    for (const bool readAgain : {true, false}) {
+        Restart();
+        const auto stored = Read();
+        stored->SetBroughtForward(111);
+        ASSERT_TRUE(stored->EnsurePersisted());
+        const auto surrendering = readAgain ? Read() : stored;
+        ASSERT_EQ(surrendering->GetBroughtForward(), 111);
+        InAnotherProcess(kBringForward, 0.0);
+        ASSERT_EQ(Sql("SELECT count(*) FROM BusinessTaxAP_bus_tax_ctap1"), "0");
 
-    surrendering->SetLessBfwdSurrenderedToGroup(11);
-    EXPECT_TRUE(surrendering->EnsurePersisted());
-    Restart();
-    EXPECT_EQ(Read()->GetBroughtForward(), 0);
-    EXPECT_EQ(Read()->GetLessBfwdSurrenderedToGroup(), 11);
+        surrendering->SetLessBfwdSurrenderedToGroup(11);
+        EXPECT_TRUE(surrendering->EnsurePersisted());
+        surrendering->SetLessBfwdSurrenderedToGroup(12);
+        EXPECT_TRUE(surrendering->EnsurePersisted());
+        Restart();
+        EXPECT_EQ(Read()->GetBroughtForward(), 0);
+        EXPECT_EQ(Read()->GetLessBfwdSurrenderedToGroup(), 12);
+        Sql("DELETE FROM BusinessTaxAP_bus_tax_ctap1");
+    }
 }
 
 TEST_F(TradingLossesTest, TheLossesAndThePeriodRecordKeepEachOthersColumns) {

@@ -3,6 +3,7 @@
 #include <taxation/corptax/ExchangeRate.h>
 #include <taxation/loans/CorpLoansCollection.h>
 #include <taxation/partnership/UITF40AdjustmentTrades.h>
+#include <taxation/platform/records/AssetRecords.h>
 #include <taxation/platform/records/TaxRatesRecords.h>
 
 #include <tests/faults/Saves.h>
@@ -166,6 +167,39 @@ const Entry kTaxRates[] = {
      "TaxRates_Default.Inc_tax of the record"},
 };
 
+Entering OnTheUsersRDECRates(const Practice& p, void (CAboveTheLine::*set)(double)) {
+    const auto page = Broker::GetAboveTheLine(p.company, p.period, CTAP_FIRST, 0);
+    page->SetRdecRateOverrideFlag(true);
+    return [page, set](double rate) {
+        ((*page).*set)(rate);
+        return page->EnsurePersisted();
+    };
+}
+
+/// Other rates in per cent: of an asset's private use, and the R&D credit's rate that the user enters. Private use
+/// of 250% once made an allowance of 1,000 a charge of 1,500, and a credit rate of 1e300 an infinite credit.
+const Entry kOtherPercentages[] = {
+    {"the private use of an asset",
+     [](const Practice&) -> Entering {
+         return [](double rate) {
+             CAssetPeriod_DefaultDAO record;
+             record.SetChart_id("PLNT");
+             record.SetGroup_no(523);
+             record.SetAsset_no(1);
+             record.SetPeriod_recno(1);
+             record.SetPte(rate);
+             return record.Update();
+         };
+     },
+     "AssetPeriod_Default.Pte of the record"},
+    {"the user's R&D credit rate",
+     [](const Practice& p) { return OnTheUsersRDECRates(p, &CAboveTheLine::SetRdecRate); },
+     "Corporations_AboveTheLine.RdecRate of the record"},
+    {"the user's R&D credit rate before a change",
+     [](const Practice& p) { return OnTheUsersRDECRates(p, &CAboveTheLine::SetRdecRatePreLegislationChangeDate); },
+     "Corporations_AboveTheLine.RdecRatePreLegislationChangeDate of the record"},
+};
+
 class StoredValuesTest : public TaxationTest {
 protected:
     StoredValuesTest() {
@@ -214,10 +248,13 @@ TEST_F(StoredValuesTest, NoRateIsStoredOutsideTheBoundsOfWhatItMeans) {
     ExpectRefused(kExchangeRates, {1e-300, 5e-324, 9.99e-7, 1.000001e6, 1e300, HUGE_VAL, -2, -HUGE_VAL, std::nan("")},
                   1.25);
     ExpectRefused(kTaxRates, {HUGE_VAL, 1e300, 250, 100.01, -25, -HUGE_VAL, std::nan("")}, 19);
+    ExpectRefused(kOtherPercentages, {HUGE_VAL, 1e300, 250, 100.01, -25, std::nan("")}, 25);
     const struct {
         std::span<const Entry> entries;
         std::vector<double> bounds;
-    } kBounds[] = {{kExchangeRates, {0, kLeastExchangeRate, kGreatestExchangeRate}}, {kTaxRates, {0, 100}}};
+    } kBounds[] = {{kExchangeRates, {0, kLeastExchangeRate, kGreatestExchangeRate}},
+                   {kTaxRates, {0, 100}},
+                   {kOtherPercentages, {0, 100}}};
     for (const auto& [entries, bounds] : kBounds) {
         for (const Entry& entry : entries) {
             Restart();

@@ -39,12 +39,22 @@ TEST(FirstYearAllowances, RatesOnEitherSideOfEachChange) {
         }
         return rates;
     };
+    // From the AIA's start, the days without any of these allowances follow the same dates of the business's tax.
+    const auto withoutFYA = [](qdt_DATE_VALUE date, const Rates& rates) {
+        return date.year() >= 2008 && rates == Rates{0, 0, 0, 0};
+    };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.company.string_value().str());
         EXPECT_EQ(ratesOn(c.company - 1, LimitedCompany), c.before);
         EXPECT_EQ(ratesOn(c.company, LimitedCompany), c.from);
         EXPECT_EQ(ratesOn(c.partnership - 1, Partnership), c.before);
         EXPECT_EQ(ratesOn(c.partnership, Partnership), c.from);
+        for (const int companyType : {LimitedCompany, CompanyType::LimitedCharity}) {
+            EXPECT_EQ(law.IsInPeriodWithoutFYA(companyType, c.company - 1), withoutFYA(c.company - 1, c.before));
+            EXPECT_EQ(law.IsInPeriodWithoutFYA(companyType, c.company), withoutFYA(c.company, c.from));
+        }
+        EXPECT_EQ(law.IsInPeriodWithoutFYA(Partnership, c.partnership - 1), withoutFYA(c.partnership - 1, c.before));
+        EXPECT_EQ(law.IsInPeriodWithoutFYA(Partnership, c.partnership), withoutFYA(c.partnership, c.from));
     }
 }
 

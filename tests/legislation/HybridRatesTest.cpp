@@ -58,8 +58,6 @@ TEST(HybridRates, Allowances) {
         EXPECT_DOUBLE_EQ(HybridRate(c.type, c.companyType, c.start, c.end), c.rate) << c.working;
 }
 
-// A business of type 4 splits its periods at 6 April, but writes down on the companies' tables: their
-// changes on 1 April still count from that day, for it as for a company or a charity.
 // Past 31 December 9999 a period has no days to weigh by: its rate was once infinite.
 TEST(HybridRates, APeriodPastTheCalendarHasNoRate) {
     const qdt_DATE_VALUE pastTheCalendar(qb_builddate(31, 12, 9999) + 1), latest(2'147'483'647L);
@@ -73,6 +71,8 @@ TEST(HybridRates, APeriodPastTheCalendarHasNoRate) {
     EXPECT_EQ(HybridRate(GeneralWDACorporations, LimitedCompany, Date(1, 1, 9999), Date(31, 12, 9999)), 0.18);
 }
 
+// A business of type 4 splits its periods at 6 April, but writes down on the companies' tables: their
+// changes on 1 April still count from that day, for it as for a company or a charity.
 TEST(HybridRates, EveryCompanyCountsA1AprilChangeFromItsOwnDay) {
     const struct {
         const char* working;

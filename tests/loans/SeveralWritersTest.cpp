@@ -233,6 +233,27 @@ TEST_F(SeveralWritersTest, ANewLineNeverReplacesOneThatAnotherHostStored) {
     EXPECT_DOUBLE_EQ(TaxDue(stored), 10'125);
 }
 
+// A host reads lines 1 and 2, adds line 3, and reads it as hosts read any object, after another host has stored a line
+// of 5,000 as 3: the new line shows nothing of it, and its save is refused.
+TEST_F(SeveralWritersTest, ANewLineReadsNothingOfTheLineThatAnotherHostStoredUnderItsNumber) {
+    StartCompany();
+    StoreLent({1'000, 2'000});
+    const auto page = Page(client.InternalId(), period);
+    const auto added = page->GetOtherParticipants()->AddNewItem();
+    ASSERT_EQ(added->GetSequenceNumber(), 3);
+
+    InAnotherProcess(kLend, client.InternalId(), period, 1, 5'000);
+    EXPECT_TRUE(added->EnsurePopulated());
+    EXPECT_EQ(added->GetLoanOutstanding().GetValue(), 0);
+    added->SetName("Cat");
+    added->SetLoanOutstanding(500);
+    EXPECT_FALSE(page->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), ElementsAre(Field(&ErrorReport::message, HasSubstr("is already stored"))));
+
+    // 1,000 + 2,000 + 5,000 = 8,000 at 33.75%.
+    ExpectStored({1'000, 2'000, 5'000}, 2'700);
+}
+
 TEST_F(SeveralWritersTest, ANewLineNeverReplacesOneSavedFromAnotherClone) {
     StartCompany();
     const auto first = Broker::GetCorpLoansCollection(client, period)->Clone();

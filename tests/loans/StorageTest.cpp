@@ -161,6 +161,30 @@ TEST_F(LoanStorageTest, ACopyWhoseSaveFailsLeavesTheCollectionWithItsOwnPages) {
     EXPECT_FALSE(Loans()->GetCorpLoanForCTAP(CTAP_FIRST)->IsDetached());
 }
 
+// A C++ host's change to a line that the save of a copy detached meets no check on its way in: the save of the
+// collection says that it is not saved, rather than true with 1,000 stored, and then stores what it holds.
+TEST_F(LoanStorageTest, AChangeToALineThatASaveDetachedFailsTheNextSave) {
+    const auto stored = [&] { return Sql("SELECT CT600_A_Loan_Participant_LoanOutstanding FROM " + kParticipants); };
+    Lend("A", 1'000);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    const auto held = Participants()->GetItem(0);
+    const auto page = Page();
+    const auto edited = Loans()->Clone();
+    ASSERT_TRUE(Loans()->PersistCopyOf(*edited));
+    EXPECT_TRUE(Loans()->EnsurePersisted());  // Nothing detached was changed.
+
+    held->SetLoanOutstanding(5'000);
+    EXPECT_FALSE(Loans()->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(testing::Field(&ErrorReport::message,
+                                                                   testing::HasSubstr("the change is not saved"))));
+    page->GetOtherParticipants()->AddNewItem()->SetName("B");
+    EXPECT_FALSE(Loans()->EnsurePersisted());
+    EXPECT_THAT(TakeReports(), testing::SizeIs(1));
+    EXPECT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_EQ(stored(), "1000.0");
+    EXPECT_EQ(StoredNames(), "1|A");
+}
+
 // A dialog that saves its copy and is then edited and saved again: the second save writes only what changed
 // since the first, so its new line saves over its own record, and what another writer stored since stays.
 TEST_F(LoanStorageTest, ACopySavedAgainWritesOnlyWhatChangedSinceItsLastSave) {

@@ -64,6 +64,18 @@ protected:
         EXPECT_EQ(other->GetRepairs(), 0);
     }
 
+    /// The list of a property of a rent of 400 and repairs of 30 that has lost its income record, as a partial write of
+    /// another program can leave it, as this host reads it.
+    auto ReadPropertyThatLostItsIncome() {
+        StartPartnership();
+        EXPECT_TRUE(AddProperty(client.InternalId(), period, 400, 30));
+        Sql("DELETE FROM Partnerships_For_LandIncome");
+        Restart();
+        const auto properties = Properties(client.InternalId(), period);
+        EXPECT_EQ(properties->GetForeignIncome(0)->GetRepairs(), 30);
+        return properties;
+    }
+
     static auto RemovedByAnotherHost(const std::string& line) {
         return ElementsAre(Field(&ErrorReport::message,
                                  AllOf(HasSubstr(line), HasSubstr("was removed by another host, and another line "
@@ -195,22 +207,29 @@ TEST_F(SeveralHostsTest, ANewPropertyNeverTakesOnThePropertyThatAnotherHostGaveI
     ExpectTheOtherHostsProperty();
 }
 
-// A property of a rent of 400 and repairs of 30 has lost its income record, as a partial write of another program
-// can leave it. Host B removes it and host C stores one of a rent of 700 as property 1, before host A removes the
-// property that it read.
+// Of a property that has lost its income record, host B removes it and host C stores one of a rent of 700 as
+// property 1, before host A removes the property that it read.
 TEST_F(SeveralHostsTest, ARemovalOfAPropertyWithARecordMissingTakesNothingOfTheOneThatTookItsNumber) {
-    StartPartnership();
-    ASSERT_TRUE(AddProperty(client.InternalId(), period, 400, 30));
-    Sql("DELETE FROM Partnerships_For_LandIncome");
-    Restart();
-    const auto properties = Properties(client.InternalId(), period);
-    ASSERT_EQ(properties->GetForeignIncome(0)->GetRepairs(), 30);
-
+    const auto properties = ReadPropertyThatLostItsIncome();
     InAnotherProcess(kRemoveProperty, client.InternalId(), period, 1);
     InAnotherProcess(kAddProperty, client.InternalId(), period, 700, 0);
     EXPECT_TRUE(properties->RemoveForeignIncome(1));
 
     ExpectTheOtherHostsProperty();
+}
+
+// Host A enters a rent of 700 on a property that has lost its income record, after host B has removed it: the property
+// comes back whole, with its repairs of 30, and not as an income record of no property.
+TEST_F(SeveralHostsTest, APropertyWithARecordMissingThatAnotherHostRemovedComesBackWhole) {
+    const auto properties = ReadPropertyThatLostItsIncome();
+    InAnotherProcess(kRemoveProperty, client.InternalId(), period, 1);
+    properties->GetForeignIncome(0)->SetRentsAndReceipts(700);
+    EXPECT_TRUE(properties->EnsurePersisted());
+    Restart();
+    const auto stored = Properties(client.InternalId(), period)->GetForeignIncomeBySequence(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetRentsAndReceipts(), 700);
+    EXPECT_EQ(stored->GetRepairs(), 30);
 }
 
 // Of a property of a rent of 555 only the income record is left. A new property 1 shows none of it, and is not
@@ -234,6 +253,42 @@ TEST_F(SeveralHostsTest, ANewPropertyShowsNothingOfAStrayRecordOfItsNumber) {
     EXPECT_THAT(TakeReports(), AlreadyStored("entry 1 of CPartnerships_For_LandIncomeDAO"));
     EXPECT_EQ(Sql("SELECT For_LandIncome FROM Partnerships_For_LandIncome"), "555.0");
     EXPECT_EQ(Sql("SELECT count(*) FROM Partnerships_For_LandExpenses"), "0");
+}
+
+/// Another program, which knows nothing of line identities, stores a property of a rent of 700 as property 1 in place
+/// of the one that was there, and its expenses as they were, none.
+const ProcessWork<SeveralHostsTest> kReplacePropertyUnidentified([](SeveralHostsTest& test) {
+    test.Sql("UPDATE Partnerships_For_LandIncome SET For_LandIncome = 700");
+    return true;
+});
+
+// A property of a rent of 400 and no expenses is stored without identities, as before lines had them. Repairs of 30
+// entered on it as it was read never land on the property that another program stored in its place: of a line of
+// several records, each record is as it was read, or nothing is written.
+TEST_F(SeveralHostsTest, APropertyStoredWithoutIdentitiesIsWrittenOnlyWhileEachOfItsRecordsIsAsItWasRead) {
+    StartPartnership();
+    ASSERT_TRUE(AddProperty(client.InternalId(), period, 400, 0));
+    for (const char* table : {"Master", "Address", "Income", "Expenses", "TaxAdj"}) {
+        Sql("UPDATE Partnerships_For_Land" + std::string(table) + " SET LineIdentity = 0");
+    }
+    Restart();
+    const auto properties = Properties(client.InternalId(), period);
+    const auto property = properties->GetForeignIncome(0);
+
+    InAnotherProcess(kReplacePropertyUnidentified);
+    EXPECT_TRUE(properties->EnsurePersisted());  // With no edits, it writes nothing.
+    property->SetRepairs(30);
+    EXPECT_FALSE(properties->EnsurePersisted());
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(Field(&ErrorReport::message, HasSubstr("changed in the store since it was read"))));
+    ExpectTheOtherHostsProperty();
+
+    // As it was read, it is written, and takes identities.
+    Restart();
+    const auto again = Properties(client.InternalId(), period)->GetForeignIncome(0);
+    again->SetRepairs(30);
+    EXPECT_TRUE(again->EnsurePersisted());
+    EXPECT_EQ(Sql("SELECT For_LandRepairs, LineIdentity != 0 FROM Partnerships_For_LandExpenses"), "30.0|1");
 }
 
 // A removal is a write: one from a list read in another practice would delete the entry of the same number of

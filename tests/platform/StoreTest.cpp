@@ -217,6 +217,25 @@ TEST_F(StoreTest, AWriteThatTheStoreSkipsFailsItsSave) {
     EXPECT_EQ(Sql("SELECT count(*) FROM Marker"), "0");
 }
 
+// A removal is a write like any other: one that the store skips leaves the record, so the save is false, as it
+// is for a move, which would otherwise leave the record at both keys.
+TEST_F(StoreTest, ARemovalThatTheStoreSkipsFailsItsSave) {
+    ASSERT_TRUE(Write(1, 10) && Write(2, 20));
+    auto removed = At(1);
+    auto moved = At(2);
+    ASSERT_TRUE(removed.Read() && moved.Read());
+    Sql("CREATE TRIGGER skip_delete BEFORE DELETE ON Sample BEGIN SELECT RAISE(IGNORE); END");
+
+    const auto notRemoved = testing::Field(&ErrorReport::message, HasSubstr("the store removed no row"));
+    EXPECT_FALSE(removed.Delete());
+    moved.SetLine(3);
+    EXPECT_FALSE(moved.Update());
+    EXPECT_THAT(TakeReports(), ElementsAre(notRemoved, notRemoved));
+    EXPECT_EQ(Rows(), "1|10.0\n2|20.0");
+    EXPECT_TRUE(At(4).Delete());  // There is nothing to remove.
+    EXPECT_THAT(TakeReports(), testing::IsEmpty());
+}
+
 TEST_F(StoreTest, AQueryCoversItsFamilyInKeyOrder) {
     ASSERT_TRUE(Write(10, 0) && Write(9, 0) && At<CMarkerDAO>(50).Update() && At<CMarkerDAO>(1, 2).Update());
     const auto lines = [](CSampleDAQuery& query, QueryOperator match, int limit) {
@@ -263,6 +282,32 @@ TEST_F(StoreTest, AStoredNumberThatItsMemberCannotHoldIsAFaultOfTheRead) {
         ASSERT_EQ(found.size(), 1);
         EXPECT_EQ(found.front()->GetLine(), 4'295'011'296);
     }
+}
+
+// Another program may declare a whole-number column REAL, where SQLite keeps 4000 as 4000.0: that is still the
+// number 4000, and only a fraction is no whole number.
+TEST_F(StoreTest, AWholeNumberThatATableHoldsAsARealOneIsReadAsItIs) {
+    ASSERT_TRUE(Write(1, 10));
+    const std::string columns = Sql(
+        "SELECT group_concat('\"' || name || '\" ' || CASE WHEN name = 'Account_code' THEN 'REAL' ELSE '' END, ', ') "
+        "FROM pragma_table_info('Sample')");
+    Sql("CREATE TABLE loose (" + columns + "); INSERT INTO loose SELECT * FROM Sample; DROP TABLE Sample; " +
+        "ALTER TABLE loose RENAME TO Sample; UPDATE Sample SET Account_code = 4000");
+    ASSERT_EQ(Sql("SELECT typeof(Account_code) FROM Sample"), "real");
+    Restart();
+    auto record = At(1);
+    ASSERT_TRUE(record.Read());
+    EXPECT_EQ(record.GetAccount().code, 4'000);
+
+    Sql("UPDATE Sample SET Account_code = 4000.5");
+    Restart();
+    try {
+        At(1).Read();
+        ADD_FAILURE() << "read";
+    } catch (const StorageError& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("Sample.Account_code holds a real number, not a whole number"));
+    }
+    TakeReports();
 }
 
 TEST_F(StoreTest, AnOlderDatabaseGainsWhatItLacks) {

@@ -123,6 +123,10 @@ std::string FaultOf(ColumnKind, const std::string&) {
     return {};
 }
 
+bool IsWholeNumber(double value) {
+    return value >= -0x1p63 && value < 0x1p63 && std::trunc(value) == value;
+}
+
 const char* Describe(Statement::Held held) {
     switch (held) {
         case Statement::Held::Integer:
@@ -146,8 +150,17 @@ public:
 
     // A day is read as stored. Where one outside the calendar would carry the arithmetic astray, as a period's
     // end would, the reader of that column refuses it.
+    // A column that another program declared REAL holds 4000 as 4000.0, which is still the number; a fraction, or a
+    // real past 64 bits, is none.
     void Integer(ColumnName name, std::int64_t& value) override {
-        if (Holds(name, "a whole number", Held::Integer)) value = m_row.Integer(m_column);
+        const Held held = m_row.Kind(m_column);
+        if (held == Held::Integer) {
+            value = m_row.Integer(m_column);
+        } else if (held == Held::Real && IsWholeNumber(m_row.Real(m_column))) {
+            value = static_cast<std::int64_t>(m_row.Real(m_column));
+        } else {
+            Holds(name, "a whole number", Held::Integer);
+        }
         ++m_column;
     }
     void Real(ColumnName name, double& value) override {
@@ -482,6 +495,13 @@ void Table::Delete(const RecordKey& key, LineIdentity line) {
     BindKey(remove, key);
     if (ofLine) remove.BindInteger(line);
     remove.Step();
+    if (m_connection.Changes() > 0) return;
+    // Nothing to remove is no fault. A row that is still there, as another program's trigger can leave it, is: the
+    // save would say it removed the record, and a move would leave it at both keys.
+    const std::optional<LineIdentity> held = LineAt(key);
+    if (held && (!ofLine || *held == line)) {
+        ThrowFault(m_name + " record " + KeyText(key) + " is not removed: the store removed no row of it");
+    }
 }
 
 void Table::Identify(const RecordKey& key, LineIdentity line) {
@@ -576,23 +596,28 @@ std::string Table::WriteSql(const ColumnSet& changed) const {
 // below the bound is stored as it is, 12.345 included. Nor is any day stored that is no date.
 // Only the columns written are checked. The others are as they were read: an amount that no record holds failed
 // the read, and a save leaves a day that another program stored to it.
+// An amount that a page works from a rate, as a credit from its rate, is past the bound when the rate is past its
+// own; so a rate or a day is refused before any amount, and the report names the value that was entered.
 void Table::RefuseToWrite(CDOVUBaseDAO& record, const ColumnSet* written, bool withKey) const {
-    const auto refuse = [&](ColumnName name, const auto& value) {
-        ThrowFault(m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " +
-                   FaultOf(name.kind, value) + ", so the record is not stored");
+    const auto fault = [&](ColumnName name, const auto& value) {
+        return m_name + '.' + name.Text() + " of the record " + KeyText(KeyOf(record)) + " is " +
+               FaultOf(name.kind, value) + ", so the record is not stored";
     };
     if (withKey) {
         EachColumn key([&](ColumnName name, const auto& value) {
-            if (!MayHold(name.kind, value)) refuse(name, value);
+            if (!MayHold(name.kind, value)) ThrowFault(fault(name, value));
         });
         record.VisitKey(key);
     }
     std::size_t column = 0;
+    std::string amountFault;
     EachColumn check([&](ColumnName name, const auto& value) {
         if ((written && !(*written)[column++]) || MayHold(name.kind, value)) return;
-        refuse(name, value);
+        if (name.kind != ColumnKind::Money) ThrowFault(fault(name, value));
+        if (amountFault.empty()) amountFault = fault(name, value);
     });
     record.VisitColumns(check);
+    if (!amountFault.empty()) ThrowFault(amountFault);
 }
 
 bool Table::WritesOverStored(const ColumnSet* changed) const {

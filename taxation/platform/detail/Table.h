@@ -67,7 +67,8 @@ public:
     /// Writes the columns that `changed` marks, at least one, into the stored record of the line `line` (of
     /// whatever line, when it is `kAnyLine`); false when there is none.
     bool UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line);
-    /// Removes the record of the line `line` stored under the key (whatever line, when it is `kAnyLine`).
+    /// Removes the record of the line `line` stored under the key (whatever line, when it is `kAnyLine`). Throws
+    /// where the store left that record.
     void Delete(const RecordKey& key, LineIdentity line = kAnyLine);
     /// Gives the record stored under the key without an identity the identity `line`.
     void Identify(const RecordKey& key, LineIdentity line);

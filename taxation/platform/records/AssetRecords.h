@@ -87,7 +87,7 @@ DOVU_QUERY(CAssetPeriodDAQuery, CAssetPeriodBaseDAO, ASSET_PERIOD_KEY);
     COLUMN(char, Disp_flag)          \
     COLUMN(double, Disp)             \
     COLUMN(char, Trans_to_pool)      \
-    COLUMN(Rate, Pte)                \
+    COLUMN(Percentage, Pte)          \
     COLUMN(long, Ptef1)              \
     COLUMN(long, Ptef2)              \
     COLUMN(double, Wda_ctap1)        \

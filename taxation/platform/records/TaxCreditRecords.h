@@ -112,8 +112,8 @@ DOVU_RECORD(CCorporations_CT600_TaxReconDAO, CCorporationsBaseDAO, 65, RECONCILI
     COLUMN(bool, NotionalTaxDischargedOverrideFlag)                                      \
     COLUMN(double, AdditionalAddBackToProfits)                                           \
     COLUMN(bool, RdecRateOverride)                                                       \
-    COLUMN(Rate, RdecRatePreLegislationChangeDate)                                       \
-    COLUMN(Rate, RdecRate)                                                               \
+    COLUMN(Percentage, RdecRatePreLegislationChangeDate)                                 \
+    COLUMN(Percentage, RdecRate)                                                         \
     COLUMN(double, WorkSubcontractedByLargeCompany)                                      \
     COLUMN(double, SubsidisedAndCappedWork)                                              \
     COLUMN(double, UtilisedAgainstOtherCompanyLiabilityOnThisCTSelfAssessment)           \
