@@ -96,6 +96,22 @@ void Store(benchmark::State& state, const Company& company) {
     TimeAfterFirstCall(state, [&] { ChangeAndStore(*RegisterOf(company.client)); });
 }
 
+/// Changes one asset at a time, each time the next, and saves it alone.
+void SaveOne(benchmark::State& state, const Company& company) {
+    const auto assets = RegisterOf(company.client);
+    long next = 0;
+    TimeAfterFirstCall(state, [&] {
+        const auto asset = assets->GetAsset(next++ % assets->GetNumberOfAssets());
+        asset->SetPrice(asset->GetPrice() + 1);
+        Require(asset->Persist(), "store an asset");
+    });
+}
+
+void SaveUnchanged(benchmark::State& state, const Company& company) {
+    const auto assets = RegisterOf(company.client);
+    TimeAfterFirstCall(state, [&] { Require(assets->EnsurePersisted(), "store the register"); });
+}
+
 void Export(benchmark::State& state, const Company& company) {
     TimeAfterFirstCall(state, [&] { benchmark::DoNotOptimize(RegisterOf(company.client)->GetCSVExportString()); });
 }
@@ -255,24 +271,98 @@ void BareExport(benchmark::State& state, const PlainCompany& company) {
     TimeAfterFirstCall(state, [&] { benchmark::DoNotOptimize(BareCSV(company.assets)); });
 }
 
-/// Parses the lines that `BareCSV` writes, each into a new plain asset.
-void BareImport(benchmark::State& state, const PlainCompany& company) {
-    const std::string text = BareCSV(company.assets);
-    TimeAfterFirstCall(state, [&] {
-        PlainAssets assets;
-        for (const char *line = text.data(), *end = line + text.size(); line != end;) {
-            auto& asset = *assets.emplace_back(std::make_unique<PlainAsset>());
-            for (long* figure : {&asset.group, &asset.number, &asset.bought}) {
-                line = std::from_chars(line, end, *figure).ptr + 1;
-            }
-            line = std::from_chars(line, end, asset.amount).ptr + 1;
-            const char* const next = std::find(line, end, '\n');
-            asset.description.assign(line, next);
-            line = next + 1;
-        }
-        Require(assets.size() == company.assets.size(), "import the assets");
-    });
+/// An asset as the import takes it from a line of the export: each cell as the type that it holds, in an object of
+/// an asset's size. What lies past the cells is never written, by the import or by this.
+struct PlainImported {
+    /// The next free place in each of the arrays.
+    int placed[4] = {};
+    std::array<double, 8> numbers;  // the group, amounts and the policy
+    std::array<long, 4> days;
+    std::array<std::pair<long, long>, 2> accounts;
+    std::array<std::string, 4> texts;  // the description, supplier, insurer and purchaser
+
+    template <class Value, std::size_t size>
+    Value& Next(std::array<Value, size>& values, int kind) {
+        return values[static_cast<std::size_t>(placed[kind]++) % size];
+    }
+};
+
+struct PlainImportedAsset : PlainImported {
+    std::array<std::byte, sizeof(CAsset) - sizeof(PlainImported)> rest;
+};
+
+long DayOf(std::string_view cell) {
+    int day = 0, month = 0, year = 0;
+    const char* at = cell.data();
+    const char* const end = at + cell.size();
+    at = std::from_chars(at, end, day).ptr + 1;
+    at = std::from_chars(std::min(at, end), end, month).ptr + 1;
+    std::from_chars(std::min(at, end), end, year);
+    return year * 372L + month * 31L + day;
 }
+
+/// The cells of one line of the export, to its end; a quoted cell without its quotes, its doubled quotes as they are.
+std::vector<std::string_view> CellsOf(std::string_view& text) {
+    std::vector<std::string_view> cells;
+    while (!text.empty() && text.front() != '\n') {
+        while (text.front() == ' ') text.remove_prefix(1);
+        std::size_t end = 0;
+        if (text.front() == '"') {
+            for (end = 1; end < text.size() && !(text[end] == '"' && (end + 1 == text.size() || text[end + 1] != '"'));
+                 end += text[end] == '"' ? 2 : 1) {
+            }
+            cells.push_back(text.substr(1, end - 1));
+            end = text.find_first_of(",\n", end);
+        } else {
+            end = text.find_first_of(",\n");
+            cells.push_back(text.substr(0, end));
+        }
+        text.remove_prefix(std::min(text.size(), end + (text[end] == ',' ? 1 : 0)));
+    }
+    if (!text.empty()) text.remove_prefix(1);
+    return cells;
+}
+
+/// Reads the library's own export of the register, each line into a new plain asset.
+Growth::Sized BareImport() {
+    return [](long count) {
+        return [=](benchmark::State& state) {
+            std::string text;
+            {
+                const ScratchStore store;
+                text = RegisterOf(Company(count).client)->GetCSVExportString();
+            }
+            TimeAfterFirstCall(state, [&] {
+                std::vector<std::unique_ptr<PlainImportedAsset>> assets;
+                std::string_view lines = text;
+                CellsOf(lines);  // the header
+                while (!lines.empty()) {
+                    auto& asset = *assets.emplace_back(new PlainImportedAsset);
+                    for (const std::string_view cell : CellsOf(lines)) {
+                        if (cell.find('/') != std::string_view::npos) {
+                            asset.Next(asset.days, 0) = DayOf(cell);
+                        } else if (const auto slash = cell.find('\\'); slash != std::string_view::npos) {
+                            auto& [code, sub] = asset.Next(asset.accounts, 1);
+                            std::from_chars(cell.data(), cell.data() + slash, code);
+                            std::from_chars(cell.data() + slash + 1, cell.data() + cell.size(), sub);
+                        } else if (double number = 0;
+                                   !cell.empty() &&
+                                   std::from_chars(cell.data(), cell.data() + cell.size(), number).ec == std::errc()) {
+                            asset.Next(asset.numbers, 2) = number;
+                        } else {
+                            asset.Next(asset.texts, 3) = cell;
+                        }
+                    }
+                }
+                Require(std::ssize(assets) == count, "import the assets");
+            });
+        };
+    };
+}
+
+const std::string kBareUpdate =
+    "UPDATE FixedAsset_asset SET Price = Price + 1 WHERE Bus_recno = 1 AND Record_type = 2 AND ChartName = 'BNCH' AND "
+    "\"Group\" = ? AND Asset_recno = ?";
 
 /// Reads every row of the register's table, after writing each by its key in one transaction if `write` is
 /// set. With `keep`, each row's key, date and price go into a new plain asset.
@@ -283,9 +373,7 @@ Measurement BareRows(long count, bool write, bool keep) {
         const auto assets = RegisterOf(company.client);
         const BareDatabase database(store);
         const auto select = database.Prepare("SELECT * FROM FixedAsset_asset");
-        const auto update = database.Prepare(
-            "UPDATE FixedAsset_asset SET Price = Price + 1 WHERE Bus_recno = 1 AND "
-            "Record_type = 2 AND ChartName = 'BNCH' AND \"Group\" = ? AND Asset_recno = ?");
+        const auto update = database.Prepare(kBareUpdate);
         PlainAssets kept;
         const auto writeAll = [&] {
             database.Execute("BEGIN IMMEDIATE");
@@ -324,6 +412,27 @@ Measurement BareRows(long count, bool write, bool keep) {
     };
 }
 
+/// Writes one row at a time by its key, each time the next, and commits each.
+Measurement BareSaveOne(long count) {
+    return [=](benchmark::State& state) {
+        const ScratchStore store;
+        const Company company(count);
+        const auto assets = RegisterOf(company.client);
+        const BareDatabase database(store);
+        const auto update = database.Prepare(kBareUpdate);
+        long next = 0;
+        TimeAfterFirstCall(state, [&] {
+            const auto asset = assets->GetAsset(next++ % count);
+            database.Execute("BEGIN IMMEDIATE");
+            sqlite3_bind_int64(update.get(), 1, asset->GetGroup());
+            sqlite3_bind_int64(update.get(), 2, asset->GetAssetNo());
+            Require(sqlite3_step(update.get()) == SQLITE_DONE, "write a row");
+            sqlite3_reset(update.get());
+            database.Execute("COMMIT");
+        });
+    };
+}
+
 Growth::Sized Library(const Work& work) {
     return [=](long count) { return With(count, work); };
 }
@@ -339,13 +448,17 @@ const Ratio kRatios[] = {
     {"Assets: read 10,000 / bare select", 5, With(kAssets, Read), BareRows(kAssets, false, false)},
     {"Assets: store and refresh 10,000 / bare writes and select", 5, With(kAssets, Store),
      BareRows(kAssets, true, false)},
+    {"Assets: save one of 10,000 / bare update and commit", 3, With(kAssets, SaveOne), BareSaveOne(kAssets)},
+    // The same work in a register a tenth of the size, with a fourth more for the processor's caches.
+    {"Assets: save one of 10,000 / one of 1,000", kGrowthOverBare, With(kAssets, SaveOne), With(1'000, SaveOne)},
+    {"Assets: save 10,000 unchanged / read 10,000", 0.5, With(kAssets, SaveUnchanged), With(kAssets, Read)},
 };
 
 const Growth kGrowths[] = {
     {"Assets: read", kGrowthOverBare, Library(Read), BareRows(false)},
     {"Assets: store", kGrowthOverBare, Library(Store), BareRows(true)},
     {"Assets: export", kGrowthOverBare, Library(Export), Bare(BareExport)},
-    {"Assets: import", kGrowthOverBare, Library(Import), Bare(BareImport)},
+    {"Assets: import", kGrowthOverBare, Library(Import), BareImport()},
     {"Assets: sort by group", kGrowthOverBare, Library(Sort(&CAssetCollection::SortByGroupNumber)),
      Bare(BareSort([](const PlainAsset& asset) { return AssetKey(asset.group, asset.number); }))},
     {"Assets: sort by date", kGrowthOverBare, Library(Sort(&CAssetCollection::SortByDateOfPurchase)),

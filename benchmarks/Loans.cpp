@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -153,6 +154,28 @@ void BareReadChangeAndWrite(benchmark::State& state) {
 
 const Ratio kSave("Loans: read, change, save 100 participants, 10 directors / bare", 1.5, ReadChangeAndSave,
                   BareReadChangeAndWrite);
+
+/// Adds `count` lines to a new collection of the company's first CTAP. Making the collection and letting it go
+/// are not timed.
+Measurement AddLines(int count) {
+    return [=](benchmark::State& state) {
+        const ScratchStore store;
+        const CloseCompany company;
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto lines = CreateCorpLoanParticipantCollection(company.client, company.period, CTAP_FIRST);
+            state.ResumeTiming();
+            for (int line = 0; line < count; ++line) lines->AddNewItem();
+            state.PauseTiming();
+            Require(std::cmp_equal(lines->GetNumberOfItems(), count), "add the lines");
+            lines = {};
+            state.ResumeTiming();
+        }
+    };
+}
+
+// Ten times the lines, with a fourth more for the processor's caches, which hold the smaller page's lines.
+const Ratio kAdd("Loans: add 10,000 lines / add 1,000 lines", 12.5, AddLines(10'000), AddLines(1'000));
 
 }  // namespace
 }  // namespace Dovu::BusinessRules::Taxation

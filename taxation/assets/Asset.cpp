@@ -1,18 +1,11 @@
 #include <taxation/assets/Asset.h>
-#include <taxation/core/detail/BrokerAlias.h>
+#include <taxation/assets/AssetCollection.h>
 #include <taxation/platform/Postings.h>
 #include <taxation/platform/Transaction.h>
 
+#include <utility>
+
 namespace Dovu::BusinessRules::Taxation {
-namespace {
-
-// Sent any earlier, the event would replace the host's changes with the stored values of a save that
-// then fails. The tag makes it one event however many assets the save holds.
-void AnnounceChangeOnCommit(const KOMA_INT_REF& client) {
-    AfterCommit([client] { Broker::Event(Broker::EVENT_ASSETS_CHANGED, client); }, "assets " + ClientText(client));
-}
-
-}  // namespace
 
 counted_ptr<CAsset> CAsset::Create(int companyType, const KOMA_INT_REF& client) {
     return counted_ptr(new CAsset(companyType, client));
@@ -78,6 +71,7 @@ counted_ptr<CAsset> CAsset::Create(
 }
 
 void CAsset::Clear() {
+    m_hostColumns.reset();
     ClearFields();
     ClearAccounts();
     m_includeInIBA = false;
@@ -93,18 +87,21 @@ void CAsset::Load(const CFixedAsset_assetDAO& record) {
     m_multipleTradeID = record.GetMultipleTradeID();
     m_freeportLocation = record.GetFreeportLocationID();
     *m_storedAs = KeyOf(*this);
+    m_hostColumns = HostColumns{record.GetMultipleTradeID(), record.GetFreeportLocationID()};
     RememberRead(record);
 }
 
 bool CAsset::Persist() {
-    // Nothing here touches the asset after the save: the event may have dropped its last share.
-    return Save([this] {
+    return PersistIn(std::nullopt);
+}
+
+bool CAsset::PersistIn(std::optional<std::string> chart) {
+    // Nothing here touches the asset after the save: what the register learns on commit may drop its last share.
+    return Save([&] {
         RefuseIfOfAnotherPractice();
         const RecordImages::Scope noted(StoredImages());  // Hosts and the register call this directly.
-        const auto chart = ChartIdOf(m_client.InternalId());
-        if (!chart || !Write(*chart)) return false;
-        AnnounceChangeOnCommit(m_client);
-        return true;
+        if (!chart) chart = ChartIdOf(m_client.InternalId());
+        return chart && Write(*chart);
     });
 }
 
@@ -116,24 +113,31 @@ bool CAsset::Write(const std::string& chart) {
     record.SetChartName(chart);
     record.SetGroup(m_Group);
     record.SetAsset_recno(m_AssetNo);
-    if (*m_storedAs == KeyOf(*this)) {
-        // For the trade and the freeport location, which keep their stored values; where another writer has removed
-        // the record, so that it comes back whole, those that were read.
-        if (!record.Read()) {
+    const std::optional<AssetKey> storedAs = *m_storedAs;
+    if (storedAs == KeyOf(*this)) {
+        // The trade and the freeport location keep their stored values; where another writer has removed the record,
+        // so that it comes back whole, those that were read.
+        if (m_hostColumns) {
+            record.SetMultipleTradeID(m_hostColumns->multipleTradeID);
+            record.SetFreeportLocationID(m_hostColumns->freeportLocation);
+        } else if (!record.Read()) {
             record.SetMultipleTradeID(m_multipleTradeID);
             record.SetFreeportLocationID(m_freeportLocation);
         }
         StoreFields(record);
         StoreAccounts(record);
-        return record.UpdateLine([this] { return Name(); });
+        if (!record.UpdateLine([this] { return Name(); })) return false;
+        if (!record.KnowsStoredRecord()) return true;  // Nothing had changed, so nothing was written.
+    } else {
+        if (m_AssetNo < 1) throw StorageError(Name() + " has no number, so it is not stored");
+        StoreFields(record);
+        StoreAccounts(record);
+        if (!record.Insert(Name())) return false;
+        IfUndone([storedAs = m_storedAs, before = *m_storedAs] { *storedAs = before; });
+        *m_storedAs = KeyOf(*this);
     }
-
-    if (m_AssetNo < 1) throw StorageError(Name() + " has no number, so it is not stored");
-    StoreFields(record);
-    StoreAccounts(record);
-    if (!record.Insert(Name())) return false;
-    IfUndone([storedAs = m_storedAs, before = *m_storedAs] { *storedAs = before; });
-    *m_storedAs = KeyOf(*this);
+    m_hostColumns = HostColumns{record.GetMultipleTradeID(), record.GetFreeportLocationID()};
+    CAssetCollection::LearnOnCommit(m_client, storedAs, std::move(record));
     return true;
 }
 

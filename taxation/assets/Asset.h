@@ -227,8 +227,9 @@ public:
     bool Populate() override { return true; }
 
     /// Stores the asset under its present group and number; false for a client without a chart, and, with a
-    /// report, for an asset read or made before the data directory last changed. Once the save has
-    /// committed, the broker's register is read again, and then holds new objects.
+    /// report, for an asset read or made before the data directory last changed. An asset that was read and has not
+    /// changed since is neither read nor written. Once the save has committed, the broker's register holds a new
+    /// object for each asset that it wrote, as a read would, and the other objects that it held.
     ///
     /// An asset that was read, or has been stored, is written over its record. Any other asset, or one
     /// given another group or number since, is a new record: where its group and number are taken, or
@@ -243,6 +244,8 @@ private:
     CAsset(int companyType, const KOMA_INT_REF& client) : m_companyType(companyType), m_client(client) {}
 
     void Load(const CFixedAsset_assetDAO& record);
+    /// The same as `Persist`, where the register knows the client's chart already.
+    bool PersistIn(std::optional<std::string> chart);
     bool Write(const std::string& chart);
     std::string Name() const;
 
@@ -260,6 +263,14 @@ private:
     /// The group and number of the record that holds the asset; empty for one that was never stored.
     /// Shared with the running save, which puts it back if the save is undone.
     std::shared_ptr<std::optional<AssetKey>> m_storedAs = std::make_shared<std::optional<AssetKey>>();
+
+    /// The two columns that only the host writes, as the asset's record was read or last written; empty when the
+    /// asset does not know them, and a save then reads them.
+    struct HostColumns {
+        long multipleTradeID = 0;
+        int freeportLocation = 0;
+    };
+    std::optional<HostColumns> m_hostColumns;
 };
 
 inline AssetKey KeyOf(const CAsset& asset) {

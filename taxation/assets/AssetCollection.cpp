@@ -2,7 +2,7 @@
 #include <taxation/assets/AssetPeriodCollection.h>
 #include <taxation/assets/detail/AssetIndex.h>
 #include <taxation/assets/detail/RestrictedCars.h>
-#include <taxation/core/detail/BrokerAlias.h>
+#include <taxation/core/detail/BrokerCache.h>
 #include <taxation/legislation/AssetGroup.h>
 #include <taxation/platform/BusinessInformation.h>
 #include <taxation/platform/Postings.h>
@@ -10,6 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
 namespace {
@@ -21,6 +25,13 @@ void ForEachStoredAsset(const KOMA_INT_REF& client, const std::string& chart, co
     query.SetChartName(chart);
     query.ExecuteQuery();
     for (CFixedAsset_assetDAO* record : query.ResultsOf<CFixedAsset_assetDAO>()) visit(*record);
+}
+
+/// What the running save has written of each client's assets, for the client's register to learn once it commits.
+template <class Stored>
+std::map<KOMA_INT_REF, std::shared_ptr<std::deque<Stored>>>& WrittenInThisSave() {
+    static std::map<KOMA_INT_REF, std::shared_ptr<std::deque<Stored>>> written;
+    return written;
 }
 
 long DayBought(const CAsset& asset) {
@@ -51,7 +62,10 @@ counted_ptr<CAsset> CAssetCollection::GetAsset(long group, long assetNo) const {
 }
 
 void CAssetCollection::Add(counted_ptr<CAsset> asset) {
-    if (asset) m_assets.push_back(std::move(asset));
+    if (!asset) return;
+    const auto& stored = *asset->m_storedAs;
+    m_inStoredOrder = m_inStoredOrder && stored && (m_assets.empty() || *m_assets.back()->m_storedAs < stored);
+    m_assets.push_back(std::move(asset));
 }
 
 long CAssetCollection::GetNextFreeAssetNumber(long group) const {
@@ -65,10 +79,12 @@ long CAssetCollection::GetNextFreeAssetNumber(long group) const {
 
 void CAssetCollection::SortByGroupNumber() {
     if (IsPopulated()) SortBy(m_assets, [](const CAsset& asset) { return KeyOf(asset); });
+    KeepStoredOrderAfter(IsPopulated());
 }
 
 void CAssetCollection::SortByDateOfPurchase() {
     if (IsPopulated()) SortBy(m_assets, [](const CAsset& asset) { return std::pair(DayBought(asset), KeyOf(asset)); });
+    KeepStoredOrderAfter(IsPopulated());
 }
 
 void CAssetCollection::SortByGroupNumberByDateOfPurchase(bool descending) {
@@ -76,10 +92,20 @@ void CAssetCollection::SortByGroupNumberByDateOfPurchase(bool descending) {
     SortBy(m_assets, [descending](const CAsset& asset) {
         return std::array{asset.GetGroup(), descending ? -DayBought(asset) : DayBought(asset), asset.GetAssetNo()};
     });
+    KeepStoredOrderAfter(true);
 }
 
 void CAssetCollection::SortByCarsAndNonCarsByPurchaseDate() {
     SortBy(m_assets, [](const CAsset& asset) { return std::pair(asset.GetGroup() == kCarsGroup, DayBought(asset)); });
+    KeepStoredOrderAfter(true);
+}
+
+// A sort may leave the assets in the order in which they are stored, or in another.
+void CAssetCollection::KeepStoredOrderAfter(bool sorted) {
+    if (!sorted) return;
+    const auto storedAs = [](const counted_ptr<CAsset>& asset) { return *asset->m_storedAs; };
+    m_inStoredOrder = std::ranges::all_of(m_assets, [&](const auto& asset) { return storedAs(asset).has_value(); }) &&
+                      std::ranges::adjacent_find(m_assets, std::ranges::greater_equal(), storedAs) == m_assets.end();
 }
 
 double CAssetCollection::GetAIAClaimedForShortLifeAssets(counted_ptr<CAssetPeriodCollection> assetPeriods,
@@ -120,7 +146,7 @@ void CAssetCollection::FixCarsWithIncorrectWDAFlags() {
 }
 
 void CAssetCollection::ClearNewFlagFromAnyAssetsCreatedInFAR() {
-    if (!m_found.newAssets) return;
+    if (!HasNewCapitalAllowanceAssetsFromFAR()) return;
     RepairRecords([](CFixedAsset_assetDAO& record) {
         const long flags = record.GetAdditionalFlags();
         record.SetAdditionalFlags(flags & ~AssetOption::NewInRegister);
@@ -144,32 +170,38 @@ void CAssetCollection::RepairRecords(const std::function<bool(CFixedAsset_assetD
 
 void CAssetCollection::Clear() {
     m_assets.clear();
+    m_inStoredOrder = true;
     SetPopulated(false);
 }
 
 bool CAssetCollection::Populate() {
-    const int companyType = BusinessInformationOf(m_client).companyType;
+    m_companyType = BusinessInformationOf(m_client).companyType;
     const auto chart = ChartIdOf(m_client.InternalId());
     if (!chart) return true;
 
     m_found = {};
     RestrictedCars restrictedCars(m_client, m_periodStart, *chart);
     ForEachStoredAsset(m_client, *chart, [&](const CFixedAsset_assetDAO& record) {
-        CAsset& asset = *m_assets.emplace_back(CAsset::Create(companyType, m_client));
-        asset.Load(record);
-        CheckNewCapitalAllowanceAssetsFromFAR(asset);
-        CheckForImportedAssets(asset);
-        CheckMotorVehicleWDA(asset, restrictedCars);
+        const auto asset = CAsset::Create(m_companyType, m_client);
+        asset->Load(record);
+        Add(asset);
+        Check(*asset, restrictedCars);
     });
     return true;
 }
 
+void CAssetCollection::Check(const CAsset& asset, RestrictedCars& restrictedCars) {
+    CheckNewCapitalAllowanceAssetsFromFAR(asset);
+    CheckForImportedAssets(asset);
+    CheckMotorVehicleWDA(asset, restrictedCars);
+}
+
 void CAssetCollection::CheckNewCapitalAllowanceAssetsFromFAR(const CAsset& asset) {
-    m_found.newAssets |= asset.GetIsNewAssetCreatedInFAR();
+    if (asset.GetIsNewAssetCreatedInFAR()) m_found.newAssets.insert(KeyOf(asset));
 }
 
 void CAssetCollection::CheckForImportedAssets(const CAsset& asset) {
-    m_found.importedAssets |= asset.GetAssetWasImportedFromCSV();
+    if (asset.GetAssetWasImportedFromCSV()) m_found.importedAssets.insert(KeyOf(asset));
 }
 
 void CAssetCollection::CheckMotorVehicleWDA(const CAsset& asset, RestrictedCars& restrictedCars) {
@@ -177,12 +209,98 @@ void CAssetCollection::CheckMotorVehicleWDA(const CAsset& asset, RestrictedCars&
         m_found.wrongFYA100.insert(KeyOf(asset));
     }
     if (asset.IsCarInGeneralPoolWithCO2OutsideOfLimits()) m_found.wrongPool.insert(KeyOf(asset));
-    if (!HasMotorVehiclesNeedingWDARecalculation()) m_found.restrictedCars = restrictedCars.Contains(asset);
+    if (restrictedCars.Contains(asset)) m_found.restrictedCars.insert(KeyOf(asset));
 }
 
+void CAssetCollection::ForgetFindings(const AssetKey& key) {
+    for (std::set<AssetKey>* found : {&m_found.newAssets, &m_found.importedAssets, &m_found.restrictedCars,
+                                      &m_found.wrongFYA100, &m_found.wrongPool}) {
+        found->erase(key);
+    }
+}
+
+// What the register learns of the save waits for the commit, so the list stands still during the walk. The chart is
+// looked up once: an asset that has not changed is then saved without a query.
 bool CAssetCollection::Persist() {
-    // The assets' event waits for the commit, so the list stands still during the walk.
-    return SaveEach(m_assets, &CAsset::Persist);
+    return Save([this] {
+        const std::optional<std::string> chart = ChartIdOf(m_client.InternalId());
+        return SaveEach(m_assets, [&](const counted_ptr<CAsset>& asset) {
+            return asset->PersistIn(asset->GetClient() == m_client ? chart : std::nullopt);
+        });
+    });
+}
+
+// Learnt any earlier, a save that then fails would leave the register showing what was never stored. One list for
+// each client in each save, so that the register learns once of all that the save wrote.
+void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
+                                     CFixedAsset_assetDAO record) {
+    auto& written = WrittenInThisSave<StoredAsset>()[client];
+    if (!written) {
+        written = std::make_shared<std::deque<StoredAsset>>();
+        AfterCommit([client, stored = written] {
+            WrittenInThisSave<StoredAsset>().erase(client);
+            if (const auto assets = FindCached(Caches::kAssetCollection, client)) assets->Learn(*stored);
+            AnnounceAssetsStored(client);
+        });
+        IfUndone([client] { WrittenInThisSave<StoredAsset>().erase(client); });
+    }
+    written->push_back({before, std::move(record)});
+}
+
+// Each asset written takes the place of any stored under its key, as a read of the store would show it; the other
+// assets stay as they are. An asset given another group or number is a new record, and the one that it was read
+// from stays as it is stored, which the register no longer holds: it is read again. The assets are taken in order
+// of their keys, each found from the place of the one before, so that a save of the whole register walks it once
+// and a save of one asset searches it once.
+void CAssetCollection::Learn(const std::deque<StoredAsset>& stored) {
+    // A save through the register writes its assets in their order already.
+    using Keyed = std::pair<AssetKey, const StoredAsset*>;
+    std::vector<Keyed> inOrder;
+    inOrder.reserve(stored.size());
+    for (const StoredAsset& asset : stored) {
+        inOrder.emplace_back(AssetKey(asset.record.GetGroup(), asset.record.GetAsset_recno()), &asset);
+    }
+    if (!std::ranges::is_sorted(inOrder, {}, &Keyed::first)) std::ranges::stable_sort(inOrder, {}, &Keyed::first);
+    const auto moved = [](const Keyed& asset) { return asset.second->before && *asset.second->before != asset.first; };
+    const bool learnt =
+        IsPopulated() && !ReadFaulted() && m_inStoredOrder && std::ranges::none_of(inOrder, moved) && GuardedRead([&] {
+            RestrictedCars restrictedCars(m_client, m_periodStart, stored.front().record.GetChartName());
+            std::size_t from = 0;
+            for (const auto& [key, asset] : inOrder) from = TakeIn(asset->record, from, restrictedCars);
+            return true;
+        });
+    if (!learnt) EnsurePopulated(true);
+}
+
+// Searches ahead of `from` in steps that double, then within the last step.
+std::size_t CAssetCollection::PlaceOf(const AssetKey& key, std::size_t from) const {
+    const auto storedAs = [this](std::size_t place) { return **m_assets[place]->m_storedAs; };
+    std::size_t below = from, step = 1;
+    while (below + step < m_assets.size() && storedAs(below + step) < key) {
+        below += step;
+        step *= 2;
+    }
+    const auto first = m_assets.begin() + static_cast<std::ptrdiff_t>(below);
+    const auto last = m_assets.begin() + static_cast<std::ptrdiff_t>(std::min(below + step + 1, m_assets.size()));
+    const auto place =
+        std::ranges::lower_bound(first, last, key, {}, [](const auto& asset) { return **asset->m_storedAs; });
+    return static_cast<std::size_t>(place - m_assets.begin());
+}
+
+std::size_t CAssetCollection::TakeIn(const CFixedAsset_assetDAO& record, std::size_t from,
+                                     RestrictedCars& restrictedCars) {
+    const auto asset = CAsset::Create(m_companyType, m_client);
+    asset->Load(record);
+    const AssetKey key = KeyOf(*asset);
+    ForgetFindings(key);
+    const std::size_t place = PlaceOf(key, from);
+    if (place < m_assets.size() && **m_assets[place]->m_storedAs == key) {
+        m_assets[place] = asset;
+    } else {
+        m_assets.insert(m_assets.begin() + static_cast<std::ptrdiff_t>(place), asset);
+    }
+    Check(*asset, restrictedCars);
+    return place;
 }
 
 counted_ptr<CAssetGroupChangeValidation> CAssetGroupChangeValidation::Create() {

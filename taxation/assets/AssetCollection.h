@@ -2,7 +2,9 @@
 
 #include <taxation/assets/Asset.h>
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,8 +16,10 @@ class RestrictedCars;
 
 /// A client's fixed-asset register: the assets of its chart, read in order of group and number.
 ///
-/// The broker's register is read again, in place, whenever one of the client's assets has been stored.
-/// That loses its order and any unsaved changes, so store several assets through the register.
+/// The broker's register learns of each save of the client's assets in this process once it commits, and then
+/// shows what a read would: a new object for each asset written, in its place by group and number. A register
+/// that is sorted another way, or holds an asset that was never stored, is read again in place instead, which
+/// loses its order and any unsaved changes. What other processes store reaches it through the broker's events.
 class DOVU_API CAssetCollection final : public CBusinessObjectBase {
 public:
     /// The cars are checked against their allowances in the period of account that holds `periodStart`.
@@ -57,12 +61,13 @@ public:
 
     bool HasAssetsQualifyingAsECAForFreeports() const;
 
-    // What the last read found. `Add` and `Clear` leave these as they are.
+    // What the last read found, with what the register has learnt of saves since. `Add` and `Clear` leave these as
+    // they are.
 
-    bool HasImportedAssets() const { return m_found.importedAssets; }
-    bool HasNewCapitalAllowanceAssetsFromFAR() const { return m_found.newAssets; }
+    bool HasImportedAssets() const { return !m_found.importedAssets.empty(); }
+    bool HasNewCapitalAllowanceAssetsFromFAR() const { return !m_found.newAssets.empty(); }
     bool HasMotorVehiclesNeedingWDARecalculation() const {
-        return m_found.restrictedCars || HasCarsWithIncorrectWDAFlags();
+        return !m_found.restrictedCars.empty() || HasCarsWithIncorrectWDAFlags();
     }
     bool HasCarsWithIncorrectWDAFlags() const { return !m_found.wrongFYA100.empty() || !m_found.wrongPool.empty(); }
 
@@ -88,26 +93,52 @@ protected:
     virtual bool Delete() { return false; }
 
 private:
+    friend class CAsset;
+
+    /// The assets that each check found, by group and number, so that a save of one asset changes only its own.
     struct Findings {
-        bool newAssets = false;
-        bool importedAssets = false;
-        bool restrictedCars = false;
+        std::set<AssetKey> newAssets;
+        std::set<AssetKey> importedAssets;
+        std::set<AssetKey> restrictedCars;
         std::set<AssetKey> wrongFYA100;
         std::set<AssetKey> wrongPool;
     };
 
+    /// What a save wrote of one asset: where it was stored before, if it was, and its record as written.
+    struct StoredAsset {
+        std::optional<AssetKey> before;
+        CFixedAsset_assetDAO record;
+    };
+
     CAssetCollection(const KOMA_INT_REF& client, long periodStart) : m_client(client), m_periodStart(periodStart) {}
 
+    /// Once the running save commits, the broker's register of the client learns that it wrote `record`.
+    static void LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
+                              CFixedAsset_assetDAO record);
+    /// Takes in what a save that has committed wrote, or reads the register again where it cannot.
+    void Learn(const std::deque<StoredAsset>& stored);
+    /// Where the asset stored under the key stands, or would stand, at `from` or after; valid while `m_inStoredOrder`
+    /// holds.
+    std::size_t PlaceOf(const AssetKey& key, std::size_t from) const;
+    /// Puts a new asset from `record` in its place, at `from` or after, and gives that place.
+    std::size_t TakeIn(const CFixedAsset_assetDAO& record, std::size_t from, RestrictedCars& restrictedCars);
+    void KeepStoredOrderAfter(bool sorted);
+
+    void Check(const CAsset& asset, RestrictedCars& restrictedCars);
     void CheckNewCapitalAllowanceAssetsFromFAR(const CAsset& asset);
     void CheckForImportedAssets(const CAsset& asset);
     void CheckMotorVehicleWDA(const CAsset& asset, RestrictedCars& restrictedCars);
+    void ForgetFindings(const AssetKey& key);
 
     /// Writes back each stored asset that `repair` changes and gives true for.
     void RepairRecords(const std::function<bool(CFixedAsset_assetDAO&)>& repair);
 
     KOMA_INT_REF m_client;
     qdt_DATE_VALUE m_periodStart;
+    int m_companyType = 0;  ///< as the last read found it
     std::vector<counted_ptr<CAsset>> m_assets;
+    /// Every asset was stored, and they stand in order of the group and number they are stored under.
+    bool m_inStoredOrder = true;
     Findings m_found;
 };
 

@@ -60,6 +60,12 @@ constexpr std::pair<Broker::EventType, Step> kEventSteps[] = {
     {EVENT_PERIOD_STRUCTURE_CHANGED, Empty(kBusinessSizeForPeriod)},
 };
 
+/// What a save of the library's own assets does once it commits, beside what the client's register learns of it.
+constexpr Step kAssetsStoredSteps[] = {
+    Refresh(kAssetPeriodCollection),
+    Empty(kBusinessSizeForPeriod),
+};
+
 constexpr Step kClearDirectorPostingsSteps[] = {
     Refresh(kDirectorCollection),
     Empty(kCorpLoansCollection),
@@ -84,6 +90,11 @@ bool Broker::clearDirectorPostings(const KOMA_INT_REF& client) {
     const BrokerCache::Subject subject(client, "", 0);
     for (const Step& step : kClearDirectorPostingsSteps) step.Run(subject);
     return true;
+}
+
+void AnnounceAssetsStored(const KOMA_INT_REF& client) {
+    const BrokerCache::Subject subject(client, "", 0);
+    for (const Step& step : kAssetsStoredSteps) step.Run(subject);
 }
 
 void Broker::SetCurrentBusinessAccountPeriod(long startDate, long endDate, long periodRecNo) {

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace Dovu::BusinessRules::Taxation {
 
@@ -21,6 +23,7 @@ public:
         if (this == &other) return *this;
         CopyFrom(m_items, other.m_items);
         CopyFrom(*m_removed, *other.m_removed);
+        m_free->reset();
         return *this;
     }
 
@@ -40,7 +43,9 @@ public:
 
     /// Does not check that the line's number is free. An empty handle is not added.
     void Add(Handle item) {
-        if (item) m_items.push_back(std::move(item));
+        if (!item) return;
+        if (*m_free) m_free->value().Take(SequenceOf(item));
+        m_items.push_back(std::move(item));
     }
 
     /// Removes the first line with this number, if there is one.
@@ -55,16 +60,14 @@ public:
     void Clear() {
         m_items.clear();
         m_removed->clear();
+        m_free->reset();
     }
 
-    /// The lowest number from 1 that no line holds, current or removed.
+    /// The lowest number from 1 that no line holds, current or removed. A line counts with the number that it had
+    /// when it joined the collection.
     long GetNewSequenceNo() const {
-        std::set<long> taken;
-        for (const Handle& item : m_items) taken.insert(SequenceOf(item));
-        for (const Handle& item : *m_removed) taken.insert(SequenceOf(item));
-        long number = 1;
-        while (taken.contains(number)) ++number;
-        return number;
+        if (!*m_free) *m_free = FreeNumbers(m_items, *m_removed);
+        return m_free->value().Lowest();
     }
 
     /// One save that deletes the removed lines and writes the others, as far as the first that fails.
@@ -90,16 +93,52 @@ protected:
 private:
     static long SequenceOf(const Handle& item) { return item->GetSequenceNumber(); }
 
-    // An enclosing save may yet be undone, and the retry must then delete these lines again.
+    /// The numbers that the lines hold, found once and kept as lines join, so that adding a line costs the same
+    /// however many there are.
+    class FreeNumbers {
+    public:
+        FreeNumbers(const Container& items, const Container& removed) {
+            std::vector<long> taken;
+            taken.reserve(items.size() + removed.size());
+            for (const Container* lines : {&items, &removed}) {
+                for (const Handle& item : *lines) taken.push_back(SequenceOf(item));
+            }
+            std::ranges::sort(taken);
+            for (const long number : taken) Take(number);
+        }
+
+        long Lowest() const { return m_lowest; }
+
+        void Take(long number) {
+            if (number != m_lowest) {
+                if (number > m_lowest) m_above.insert(number);
+                return;
+            }
+            for (++m_lowest; !m_above.empty() && *m_above.begin() == m_lowest; ++m_lowest) {
+                m_above.erase(m_above.begin());
+            }
+        }
+
+    private:
+        long m_lowest = 1;
+        std::set<long> m_above;  ///< the numbers held above the lowest free one
+    };
+
+    // An enclosing save may yet be undone, and the retry must then delete these lines again. Their numbers are
+    // free once they are deleted.
     void ForgetRemovedOnCommit() {
-        AfterCommit([removed = m_removed, deleted = *m_removed] {
+        AfterCommit([removed = m_removed, deleted = *m_removed, free = m_free] {
             for (const Handle& item : deleted) std::erase(*removed, item);
+            free->reset();
         });
     }
 
     Container m_items;
     /// Shared only with a pending commit, which may come after the collection has gone.
     std::shared_ptr<Container> m_removed = std::make_shared<Container>();
+    /// Empty until a number is asked for, and whenever a line's number may have become free. Shared as the
+    /// removed lines are.
+    std::shared_ptr<std::optional<FreeNumbers>> m_free = std::make_shared<std::optional<FreeNumbers>>();
 };
 
 }  // namespace Dovu::BusinessRules::Taxation

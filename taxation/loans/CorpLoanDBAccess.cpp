@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Dovu::BusinessRules::Taxation {
@@ -43,6 +44,18 @@ const Record* ReadLine(Record& record) {
     return found;
 }
 
+/// While a collection of directors fills in their postings, its CTAP's conversion rate, once it has been read; null
+/// at other times.
+std::optional<double>* g_conversionRate = nullptr;
+
+double ConversionRateOf(const CCorpLoanDirector& director) {
+    if (g_conversionRate && *g_conversionRate) return **g_conversionRate;
+    const double rate = CPostingDirectorLoanCollection::ConversionRateOf(
+        director.GetClient(), director.GetPeriodRecNo(), director.GetCTAPNo());
+    if (g_conversionRate) *g_conversionRate = rate;
+    return rate;
+}
+
 counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& director) {
     constexpr unsigned long kThePeriodsEntry = 0;
     return Broker::GetPostingDirectorLoanCollection(director.GetClient(), director.GetPeriodRecNo(),
@@ -52,12 +65,19 @@ counted_ptr<CPostingDirectorLoanCollection> PostingsOf(const CCorpLoanDirector& 
 /// The ledger knows the person and not the term of office. Where several of a person's terms fall in one CTAP,
 /// only the one that ends last takes the postings, or the loans would be taxed once for each.
 bool YieldsToALaterTerm(const CCorpLoanDirector& director, const CCorpTaxAccountPeriod& ctap) {
-    std::vector<counted_ptr<CDirector>> terms;
-    Broker::GetDirectorCollection(director.GetClient())
-        ->GetActiveDirectorsCollection(terms, ctap.GetStartDate(), ctap.GetEndDate());
-    std::erase_if(terms, [&](const auto& term) { return term->GetInvolved() != director.GetDirectorClientRef(); });
-    std::ranges::stable_sort(
-        terms, {}, [](const auto& term) { return term->GetDateEnded() == 0 ? kLargestLong : term->GetDateEnded(); });
+    const auto involvements = Broker::GetDirectorCollection(director.GetClient());
+    std::vector<const CDirector*> terms;
+    for (const auto& term : *involvements) {
+        if (term->GetInvolved() == director.GetDirectorClientRef() &&
+            involvements->IsDirectorDateInPeriod(term->GetDateStarted(), term->GetDateEnded(), ctap.GetStartDate(),
+                                                 ctap.GetEndDate())) {
+            terms.push_back(term.get());
+        }
+    }
+    if (terms.size() < 2) return false;
+    std::ranges::stable_sort(terms, {}, [](const CDirector* term) {
+        return term->GetDateEnded() == 0 ? kLargestLong : term->GetDateEnded();
+    });
     const auto own = std::ranges::find(terms, director.GetInvolvementNo(), &CDirector::GetInvolvementNo);
     return own != terms.end() && *own != terms.back();
 }
@@ -308,7 +328,13 @@ bool CCorpLoanDBAccess::PopulateDirectorsDeleteMissing(CCorpLoanDirectorCollecti
     return true;
 }
 
+// Every line is of the collection's CTAP, so its exchange rate is read once for them all.
 bool CCorpLoanDBAccess::PopulateDirectorsFillExternalData(CCorpLoanDirectorCollection* directors) {
+    std::optional<double> conversionRate;
+    struct Filling {
+        std::optional<double>* outer;
+        ~Filling() { g_conversionRate = outer; }
+    } const filling{std::exchange(g_conversionRate, &conversionRate)};
     for (const auto& director : *directors) {
         director->UpdateNameFromRef();
         if (!director->GetReadOnly()) PopulateDirectorPostings(director);
@@ -318,10 +344,11 @@ bool CCorpLoanDBAccess::PopulateDirectorsFillExternalData(CCorpLoanDirectorColle
 
 bool CCorpLoanDBAccess::PopulateDirectorPostings(counted_ptr<CCorpLoanDirector> director) {
     if (const auto ctap = FindCTAP(*director); ctap && !YieldsToALaterTerm(*director, *ctap)) {
+        const double conversionRate = ConversionRateOf(*director);
         const auto postings = PostingsOf(*director);
-        postings->GetActivePostingCollectionView(director->GetPostingCollection(), ctap->GetStartDate(),
-                                                 ctap->GetEndDate(), director->GetCTAPNo());
-        director->SetBalanceFromEarlierCTAPs(postings->GetBalanceBefore(ctap->GetStartDate(), director->GetCTAPNo()));
+        postings->GetActivePostingCollectionViewAtRate(director->GetPostingCollection(), ctap->GetStartDate(),
+                                                       ctap->GetEndDate(), conversionRate);
+        director->SetBalanceFromEarlierCTAPs(postings->GetBalanceBeforeAtRate(ctap->GetStartDate(), conversionRate));
     }
     return true;
 }

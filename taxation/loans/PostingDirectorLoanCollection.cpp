@@ -77,34 +77,52 @@ counted_ptr<CBrokerAccountPeriod> CPostingDirectorLoanCollection::GetPeriod() co
 
 void CPostingDirectorLoanCollection::GetActivePostingCollectionView(std::vector<CPostingRecord>& out, long start,
                                                                     long end, CTAPNo ctap) const {
+    GetActivePostingCollectionViewAtRate(out, start, end, ConversionRateOf(GetClient(), GetPeriodRecNo(), ctap));
+}
+
+void CPostingDirectorLoanCollection::GetActivePostingCollectionViewAtRate(std::vector<CPostingRecord>& out, long start,
+                                                                          long end, double conversionRate) const {
     std::vector<CPostingRecord> view;
-    GetPostingCollectionView(view, start, end, ctap);
+    GetPostingCollectionViewAtRate(view, start, end, conversionRate);
     GetActivePostingCollectionWithSubAccountGreaterThanOne(out, view);
     GetActivePostingCollectionWithSubAccountOneAndOverallCredit(out, view);
 }
 
 double CPostingDirectorLoanCollection::GetBalanceBefore(long date, CTAPNo ctap) const {
+    return GetBalanceBeforeAtRate(date, ConversionRateOf(GetClient(), GetPeriodRecNo(), ctap));
+}
+
+double CPostingDirectorLoanCollection::GetBalanceBeforeAtRate(long date, double conversionRate) const {
     constexpr long kFirstDay = 1;
     if (date <= kFirstDay) return 0;
     std::vector<CPostingRecord> view;
-    GetPostingCollectionView(view, kFirstDay, date - 1, ctap);
+    GetPostingCollectionViewAtRate(view, kFirstDay, date - 1, conversionRate);
     double balance = 0;
     for (const CPostingRecord& posting : view) balance += posting.get_amount();
     return balance;
 }
 
+double CPostingDirectorLoanCollection::ConversionRateOf(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap) {
+    const double rate = Broker::GetExchangeRate(client, periodRecNo, ctap)->GetExchangeRate();
+    return rate > 0 ? rate : 1;
+}
+
 void CPostingDirectorLoanCollection::GetPostingCollectionView(std::vector<CPostingRecord>& out, long start, long end,
                                                               CTAPNo ctap) const {
-    const double rate = Broker::GetExchangeRate(GetClient(), GetPeriodRecNo(), ctap)->GetExchangeRate();
+    GetPostingCollectionViewAtRate(out, start, end, ConversionRateOf(GetClient(), GetPeriodRecNo(), ctap));
+}
+
+void CPostingDirectorLoanCollection::GetPostingCollectionViewAtRate(std::vector<CPostingRecord>& out, long start,
+                                                                    long end, double conversionRate) const {
     for (const CPostingRecord& posting : m_postings) {
         if (!posting.IsDateInPeriod({start, end})) continue;
         CPostingRecord& converted = out.emplace_back(posting);
-        converted.AdjustAmountByExchangeRate(rate > 0 ? rate : 1);
+        converted.AdjustAmountByExchangeRate(conversionRate);
         // No loan is worked from pounds that a double cannot hold to the penny: the fault is of what is stored.
         if (!(std::abs(converted.get_amount()) < kMoneyBound)) {
             throw StorageError("LedgerPosting " + std::to_string(posting.get_number()) + " of " +
-                               ExactText(posting.get_amount()) + " at the exchange rate " + GeneralText(rate, 6) +
-                               " is " + GeneralText(converted.get_amount(), 6) +
+                               ExactText(posting.get_amount()) + " at the exchange rate " +
+                               GeneralText(conversionRate, 6) + " is " + GeneralText(converted.get_amount(), 6) +
                                " pounds, past the largest amount held to the penny, so the loans are not read");
         }
     }

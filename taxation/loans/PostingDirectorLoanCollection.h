@@ -46,11 +46,20 @@ public:
     /// Below 0 it is a credit. Every posting counts, whatever its mark.
     double GetBalanceBefore(long date, CTAPNo ctap) const;
 
+    /// What the CTAP's postings are multiplied by to give pounds: its exchange rate, or 1 where it has none. It reads
+    /// the rate, so a reader of several directors' postings asks once and gives it to the two below.
+    static double ConversionRateOf(const KOMA_INT_REF& client, long periodRecNo, CTAPNo ctap);
+    void GetActivePostingCollectionViewAtRate(std::vector<CPostingRecord>& out, long start, long end,
+                                              double conversionRate) const;
+    double GetBalanceBeforeAtRate(long date, double conversionRate) const;
+
     /// Takes back the postings of a view, matched by number, so that their flags can be stored.
     void UpdateFromPostingCollectionView(const std::vector<CPostingRecord>& view);
 
 protected:
     void GetPostingCollectionView(std::vector<CPostingRecord>& out, long start, long end, CTAPNo ctap) const;
+    void GetPostingCollectionViewAtRate(std::vector<CPostingRecord>& out, long start, long end,
+                                        double conversionRate) const;
     void GetActivePostingCollectionWithSubAccountGreaterThanOne(std::vector<CPostingRecord>& out,
                                                                 const std::vector<CPostingRecord>& view) const;
     void GetActivePostingCollectionWithSubAccountOneAndOverallCredit(std::vector<CPostingRecord>& out,

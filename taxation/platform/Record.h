@@ -148,6 +148,10 @@ public:
     /// Notes that the record now mirrors the stored one with its present key, as a query's results do.
     void MarkAsRead();
 
+    /// Whether the record knows what is stored under a key: after a `Read` that found it, as a query's result, or
+    /// once it has been written. Of a record that was neither read nor found, it tells whether a write wrote.
+    bool KnowsStoredRecord() const { return HasOrigin(); }
+
     /// Takes what `other`, a record of the same class, knows of the store, so that `Update` writes what
     /// differs from it.
     void TakeOriginOf(const CDOVUBaseDAO& other);

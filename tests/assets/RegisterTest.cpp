@@ -2,6 +2,11 @@
 
 #include <tests/assets/AssetFixture.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
@@ -241,6 +246,101 @@ TEST_F(RegisterTest, AnAssetsSaveWritesOnlyWhatChangedSinceTheRegisterWasRead) {
     asset->SetPrice(100);
     ASSERT_TRUE(asset->Persist());
     EXPECT_EQ(Sql("SELECT Price, Ins_value FROM FixedAsset_asset"), "100.0|50.0");
+}
+
+/// What a host sees of a register: each asset's key, price, description and flags in order, then what its read
+/// found and the next free number of the plant group.
+std::string Shown(const CAssetCollection& assets) {
+    std::string shown;
+    for (const auto& asset : assets) {
+        shown += std::to_string(asset->GetGroup()) + '/' + std::to_string(asset->GetAssetNo()) + ' ' +
+                 std::to_string(asset->GetPrice()) + ' ' + asset->GetDesc1() + ' ' +
+                 std::to_string(asset->GetAdditionalFlags()) + static_cast<char>(asset->GetFYA100Flag()) + '\n';
+    }
+    for (const bool found : {assets.HasImportedAssets(), assets.HasNewCapitalAllowanceAssetsFromFAR(),
+                             assets.HasCarsWithIncorrectWDAFlags(), assets.HasMotorVehiclesNeedingWDARecalculation()}) {
+        shown += found ? 'Y' : 'N';
+    }
+    return shown + ' ' + std::to_string(assets.GetNextFreeAssetNumber(kPlant));
+}
+
+// The broker's register learns of each save of this host's assets, and then shows what a read of the store would
+// show: the asset changed, moved to another number or new, and what the read finds of the flags and the cars.
+// What another host stores reaches it only as it reaches any other cached object.
+TEST_F(RegisterTest, AfterASaveTheRegisterShowsWhatAReadWouldWithoutReadingTheOtherAssets) {
+    for (const long assetNo : {1, 2, 3}) StoreAsset(kPlant, assetNo, start);
+    StoreCar(kCars, 1, start, 30, 'Y');
+    const auto assets = Register();
+    const auto read = [&] {
+        const auto fresh = CAssetCollection::Create(client, start.day_number(), end.day_number());
+        EXPECT_TRUE(fresh->EnsurePopulated());
+        return Shown(*fresh);
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> saves = {
+        {"a new price",
+         [&] {
+             assets->GetAsset(kPlant, 2)->SetPrice(250);
+             return assets->GetAsset(kPlant, 2)->Persist();
+         }},
+        {"another number",
+         [&] {
+             assets->GetAsset(kPlant, 3)->SetAssetNo(9);
+             return assets->GetAsset(kPlant, 9)->Persist();
+         }},
+        {"a new asset, imported",
+         [&] {
+             const auto asset = NewAsset(kPlant, 4, start);
+             asset->SetDesc1("Lathe");
+             asset->SetAssetWasImportedFromCSV(true);
+             return asset->Persist();
+         }},
+        {"a car that loses its 100%",
+         [&] {
+             const auto car = assets->GetAsset(kCars, 1);
+             car->SetCO2EmissionValue(120);
+             return car->Persist();
+         }},
+        {"no longer imported",
+         [&] {
+             const auto asset = assets->GetAsset(kPlant, 4);
+             asset->SetAssetWasImportedFromCSV(false);
+             return assets->EnsurePersisted();
+         }},
+        {"two in one save",
+         [&] {
+             assets->GetAsset(kPlant, 1)->SetPrice(10);
+             const auto asset = NewAsset(kPlant, 5, start);
+             asset->SetAdditionalFlags(AssetOption::NewInRegister);
+             asset->SetCAexclude_flag('N');
+             return Save([&] { return assets->EnsurePersisted() && asset->Persist(); });
+         }},
+    };
+    for (const auto& [save, run] : saves) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(run());
+        EXPECT_EQ(Register(), assets);
+        EXPECT_EQ(Shown(*assets), read());
+    }
+
+    Sql("UPDATE FixedAsset_asset SET Price = 900 WHERE Asset_recno = 2");
+    assets->GetAsset(kPlant, 1)->SetPrice(20);
+    ASSERT_TRUE(assets->EnsurePersisted());
+    EXPECT_EQ(assets->GetAsset(kPlant, 1)->GetPrice(), 20);
+    EXPECT_EQ(assets->GetAsset(kPlant, 2)->GetPrice(), 250);
+    Broker::Event(Broker::EVENT_ASSETS_CHANGED, client);
+    EXPECT_EQ(assets->GetAsset(kPlant, 2)->GetPrice(), 900);
+}
+
+// An asset that did not change is not read again, nor written: the save holds without the table of assets.
+TEST_F(RegisterTest, ASaveOfARegisterInWhichNothingChangedReadsNoAsset) {
+    for (const long assetNo : {1, 2}) StoreAsset(kPlant, assetNo, start);
+    const auto assets = Register();
+    Sql("ALTER TABLE FixedAsset_asset RENAME TO FixedAsset_hidden");
+    EXPECT_TRUE(assets->EnsurePersisted());
+    EXPECT_TRUE(assets->GetAsset(0)->Persist());
+    EXPECT_THAT(TakeReports(), IsEmpty());
+    Sql("ALTER TABLE FixedAsset_hidden RENAME TO FixedAsset_asset");
+    EXPECT_EQ(KeysOf(*assets), "523/1 523/2");
 }
 
 TEST_F(RegisterTest, EverySortLeavesTheOrderItNames) {

@@ -3,6 +3,8 @@
 
 #include <tests/loans/LoanFixture.h>
 
+#include <vector>
+
 namespace Dovu::BusinessRules::Taxation {
 namespace {
 
@@ -89,6 +91,28 @@ TEST_F(LoanStorageTest, ARefusedWriteOrDeleteUndoesTheSaveAndASecondAttemptCompl
         EXPECT_EQ(StoredNames(), "1|A\n3|C\n4|D\n1|Later");
         EXPECT_EQ(Participants()->GetNewSequenceNo(), 2);
     }
+}
+
+// A new line takes the lowest number that no line holds, whatever order the lines came in: one added with a
+// number of its own leaves the numbers below it to the next new lines, and a removed line's number is free
+// once its record is deleted.
+TEST_F(LoanStorageTest, ANewLineTakesTheLowestNumberThatNoLineHolds) {
+    const auto participants = Participants();
+    for (const long number : {2, 5}) {
+        participants->Add(CreateCorpLoanParticipant(client, period, CTAP_FIRST, number));
+    }
+    std::vector<long> numbers;
+    for (int line = 0; line < 4; ++line) numbers.push_back(participants->AddNewItem()->GetSequenceNumber());
+    EXPECT_EQ(numbers, (std::vector<long>{1, 3, 4, 6}));
+
+    participants->Remove(3);
+    EXPECT_EQ(participants->GetNewSequenceNo(), 7);
+    ASSERT_TRUE(Loans()->EnsurePersisted());
+    EXPECT_EQ(participants->AddNewItem()->GetSequenceNumber(), 3);
+    EXPECT_EQ(participants->AddNewItem()->GetSequenceNumber(), 7);
+
+    participants->Clear();
+    EXPECT_EQ(participants->AddNewItem()->GetSequenceNumber(), 1);
 }
 
 // The next practice numbers its clients and periods from the start again, so its first client has this one's

@@ -68,6 +68,10 @@ private:
     std::array<std::unique_ptr<AnyCache>, kHighestCacheNumber + 1> m_caches;
 };
 
+/// What `EVENT_ASSETS_CHANGED` does but read the client's register again, which learns of the library's own saves
+/// of its assets by itself.
+void AnnounceAssetsStored(const KOMA_INT_REF& client);
+
 /// The cache's object for the key; an empty handle when there is none.
 template <class Key, class Object>
 counted_ptr<Object> FindCached(CacheId<Key, Object> cache, const std::type_identity_t<Key>& key) {

@@ -33,29 +33,41 @@ private:
     std::vector<Column>& m_columns;
 };
 
-/// Binds each column, or only those that `only` marks.
+/// Checks nothing.
+struct Unchecked {
+    void operator()(ColumnName, const auto&) const {}
+};
+
+/// Binds each column, or only those that `only` marks, each after `check` has had it.
+template <class Check = Unchecked>
 class Binder final : public ColumnVisitor {
 public:
-    explicit Binder(Statement& statement, const ColumnSet* only = nullptr) : m_statement(statement), m_only(only) {}
+    explicit Binder(Statement& statement, const ColumnSet* only = nullptr, Check check = {})
+        : m_statement(statement), m_only(only), m_check(check) {}
 
-    void Integer(ColumnName, std::int64_t& value) override {
-        if (Wanted()) m_statement.BindInteger(value);
+    void Integer(ColumnName name, std::int64_t& value) override {
+        if (Wanted(name, value)) m_statement.BindInteger(value);
     }
-    void Real(ColumnName, double& value) override {
-        if (Wanted()) m_statement.BindReal(value);
+    void Real(ColumnName name, double& value) override {
+        if (Wanted(name, value)) m_statement.BindReal(value);
     }
-    void Text(ColumnName, std::string& value) override {
-        if (Wanted()) m_statement.BindText(value);
+    void Text(ColumnName name, std::string& value) override {
+        if (Wanted(name, value)) m_statement.BindText(value);
     }
-    void Bytes(ColumnName, std::string& value) override {
-        if (Wanted()) m_statement.BindBytes(value);
+    void Bytes(ColumnName name, std::string& value) override {
+        if (Wanted(name, value)) m_statement.BindBytes(value);
     }
 
 private:
-    bool Wanted() { return !m_only || (*m_only)[m_column++]; }
+    bool Wanted(ColumnName name, const auto& value) {
+        if (m_only && !(*m_only)[m_column++]) return false;
+        m_check(name, value);
+        return true;
+    }
 
     Statement& m_statement;
     const ColumnSet* m_only;
+    Check m_check;
     std::size_t m_column = 0;
 };
 
@@ -446,7 +458,6 @@ void Table::Write(CDOVUBaseDAO& record, const ColumnSet* changed, LineIdentity l
 }
 
 bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineIdentity line) {
-    RefuseToWrite(record, &changed, false);
     const bool ofLine = line != kAnyLine;
     sqlite3_stmt*& prepared = (ofLine ? m_lineUpdates : m_columnUpdates)[changed];
     if (!prepared) {
@@ -460,7 +471,12 @@ bool Table::UpdateColumns(CDOVUBaseDAO& record, const ColumnSet& changed, LineId
     }
     {
         Statement update = m_connection.Run(prepared);
-        Binder columns(update, &changed), key(update);
+        // The columns written are checked as they are bound, before anything is written.
+        const auto check = [&](ColumnName name, const auto& value) {
+            if (!MayHold(name.kind, value)) RefuseToWrite(record, &changed, false);
+        };
+        Binder columns(update, &changed, check);
+        Binder key(update);
         record.VisitColumns(columns);
         record.VisitKey(key);
         if (ofLine) update.BindInteger(line);
