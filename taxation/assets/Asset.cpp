@@ -137,7 +137,7 @@ bool CAsset::Write(const std::string& chart) {
         *m_storedAs = KeyOf(*this);
     }
     m_hostColumns = HostColumns{record.GetMultipleTradeID(), record.GetFreeportLocationID()};
-    CAssetCollection::LearnOnCommit(m_client, storedAs, std::move(record));
+    CAssetCollection::LearnOnCommit(m_client, storedAs, std::move(record), this);
     return true;
 }
 

@@ -233,7 +233,7 @@ bool CAssetCollection::Persist() {
 // Learnt any earlier, a save that then fails would leave the register showing what was never stored. One list for
 // each client in each save, so that the register learns once of all that the save wrote.
 void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
-                                     CFixedAsset_assetDAO record) {
+                                     CFixedAsset_assetDAO record, const CAsset* writer) {
     auto& written = WrittenInThisSave<StoredAsset>()[client];
     if (!written) {
         written = std::make_shared<std::deque<StoredAsset>>();
@@ -244,7 +244,7 @@ void CAssetCollection::LearnOnCommit(const KOMA_INT_REF& client, const std::opti
         });
         IfUndone([client] { WrittenInThisSave<StoredAsset>().erase(client); });
     }
-    written->push_back({before, std::move(record)});
+    written->push_back({before, std::move(record), writer});
 }
 
 // Each asset written takes the place of any stored under its key, as a read of the store would show it; the other
@@ -266,7 +266,7 @@ void CAssetCollection::Learn(const std::deque<StoredAsset>& stored) {
         IsPopulated() && !ReadFaulted() && m_inStoredOrder && std::ranges::none_of(inOrder, moved) && GuardedRead([&] {
             RestrictedCars restrictedCars(m_client, m_periodStart, stored.front().record.GetChartName());
             std::size_t from = 0;
-            for (const auto& [key, asset] : inOrder) from = TakeIn(asset->record, from, restrictedCars);
+            for (const auto& [key, asset] : inOrder) from = TakeIn(*asset, from, restrictedCars);
             return true;
         });
     if (!learnt) EnsurePopulated(true);
@@ -287,19 +287,28 @@ std::size_t CAssetCollection::PlaceOf(const AssetKey& key, std::size_t from) con
     return static_cast<std::size_t>(place - m_assets.begin());
 }
 
-std::size_t CAssetCollection::TakeIn(const CFixedAsset_assetDAO& record, std::size_t from,
-                                     RestrictedCars& restrictedCars) {
-    const auto asset = CAsset::Create(m_companyType, m_client);
-    asset->Load(record);
-    const AssetKey key = KeyOf(*asset);
+// The asset that wrote the record holds what it wrote, and a host that holds it may change it and save it again
+// through the register: a new object in its place would leave that change to no save.
+std::size_t CAssetCollection::TakeIn(const StoredAsset& written, std::size_t from, RestrictedCars& restrictedCars) {
+    const AssetKey key(written.record.GetGroup(), written.record.GetAsset_recno());
     ForgetFindings(key);
     const std::size_t place = PlaceOf(key, from);
-    if (place < m_assets.size() && **m_assets[place]->m_storedAs == key) {
-        m_assets[place] = asset;
+    const bool stored = place < m_assets.size() && **m_assets[place]->m_storedAs == key;
+    if (stored && m_assets[place].get() == written.writer) {
+        // The trade and the freeport location are not the asset's to write: it shows them as stored.
+        CAsset& writer = *m_assets[place];
+        writer.m_multipleTradeID = written.record.GetMultipleTradeID();
+        writer.m_freeportLocation = written.record.GetFreeportLocationID();
     } else {
-        m_assets.insert(m_assets.begin() + static_cast<std::ptrdiff_t>(place), asset);
+        const auto asset = CAsset::Create(m_companyType, m_client);
+        asset->Load(written.record);
+        if (stored) {
+            m_assets[place] = asset;
+        } else {
+            m_assets.insert(m_assets.begin() + static_cast<std::ptrdiff_t>(place), asset);
+        }
     }
-    Check(*asset, restrictedCars);
+    Check(*m_assets[place], restrictedCars);
     return place;
 }
 

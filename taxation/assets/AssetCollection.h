@@ -104,24 +104,27 @@ private:
         std::set<AssetKey> wrongPool;
     };
 
-    /// What a save wrote of one asset: where it was stored before, if it was, and its record as written.
+    /// What a save wrote of one asset: where it was stored before, if it was, its record as written, and the object
+    /// that wrote it.
     struct StoredAsset {
         std::optional<AssetKey> before;
         CFixedAsset_assetDAO record;
+        const CAsset* writer = nullptr;
     };
 
     CAssetCollection(const KOMA_INT_REF& client, long periodStart) : m_client(client), m_periodStart(periodStart) {}
 
-    /// Once the running save commits, the broker's register of the client learns that it wrote `record`.
+    /// Once the running save commits, the broker's register of the client learns that `writer` wrote `record`.
     static void LearnOnCommit(const KOMA_INT_REF& client, const std::optional<AssetKey>& before,
-                              CFixedAsset_assetDAO record);
+                              CFixedAsset_assetDAO record, const CAsset* writer);
     /// Takes in what a save that has committed wrote, or reads the register again where it cannot.
     void Learn(const std::deque<StoredAsset>& stored);
     /// Where the asset stored under the key stands, or would stand, at `from` or after; valid while `m_inStoredOrder`
     /// holds.
     std::size_t PlaceOf(const AssetKey& key, std::size_t from) const;
-    /// Puts a new asset from `record` in its place, at `from` or after, and gives that place.
-    std::size_t TakeIn(const CFixedAsset_assetDAO& record, std::size_t from, RestrictedCars& restrictedCars);
+    /// Puts a new asset from what was written in its place, at `from` or after, and gives that place; where the
+    /// register holds the asset that wrote it there, keeps that one, which a host may hold.
+    std::size_t TakeIn(const StoredAsset& written, std::size_t from, RestrictedCars& restrictedCars);
     void KeepStoredOrderAfter(bool sorted);
 
     void Check(const CAsset& asset, RestrictedCars& restrictedCars);

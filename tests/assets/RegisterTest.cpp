@@ -58,8 +58,23 @@ TEST_F(RegisterTest, ASaveIsAllOrNothingAndAFailedOneKeepsTheChanges) {
     AllowWrites(kAssetTable);
     const auto first = assets->GetAsset(0);
     EXPECT_TRUE(Save([&] { return assets->Persist() && assets->GetAsset(0) == first; }));
-    EXPECT_NE(assets->GetAsset(0), first);
+    // The register keeps the objects that saved themselves, so that a host holding one may change it again.
+    EXPECT_EQ(assets->GetAsset(0), first);
     EXPECT_EQ(Sql("SELECT sum(Price) FROM FixedAsset_asset"), "300.0");
+}
+
+// A host that holds an asset of the broker's register, and changes it again after a save, has the change saved by
+// the register's next save: the save leaves the register's objects in their places.
+TEST_F(RegisterTest, AnAssetHeldAcrossASaveOfTheRegisterIsSavedByItsNextOne) {
+    StoreAsset(kPlant, 1, start);
+    const auto assets = Register();
+    const auto held = assets->GetAsset(kPlant, 1);
+    held->SetPrice(100);
+    ASSERT_TRUE(assets->EnsurePersisted());
+    held->SetPrice(250);
+    EXPECT_TRUE(assets->EnsurePersisted());
+    EXPECT_EQ(Register()->GetAsset(kPlant, 1), held);
+    EXPECT_EQ(Sql("SELECT Price FROM FixedAsset_asset"), "250.0");
 }
 
 TEST_F(RegisterTest, ARegisterThatCouldNotBeReadGivesNoNumberAndNoStoredAssetIsReplaced) {
