@@ -364,9 +364,9 @@ const std::string kBareUpdate =
     "UPDATE FixedAsset_asset SET Price = Price + 1 WHERE Bus_recno = 1 AND Record_type = 2 AND ChartName = 'BNCH' AND "
     "\"Group\" = ? AND Asset_recno = ?";
 
-/// Reads every row of the register's table, after writing each by its key in one transaction if `write` is
-/// set. With `keep`, each row's key, date and price go into a new plain asset.
-Measurement BareRows(long count, bool write, bool keep) {
+/// Writes each row of the register's table by its key in one transaction if `write` is set, and then reads every
+/// row if `read` is. With `keep`, each row's key, date and price go into a new plain asset.
+Measurement BareRows(long count, bool write, bool read, bool keep) {
     return [=](benchmark::State& state) {
         const ScratchStore store;
         const Company company(count);
@@ -405,10 +405,11 @@ Measurement BareRows(long count, bool write, bool keep) {
         };
         TimeAfterFirstCall(state, [&] {
             if (write) writeAll();
+            if (!read) return;
             kept.clear();
             BareDatabase::ReadAll(select, keep ? keepRow : std::function<void(sqlite3_stmt*)>());
         });
-        Require(!keep || std::ssize(kept) == count, "read the rows");
+        Require(!read || !keep || std::ssize(kept) == count, "read the rows");
     };
 }
 
@@ -437,17 +438,17 @@ Growth::Sized Library(const Work& work) {
     return [=](long count) { return With(count, work); };
 }
 
+// A register's store writes its rows and reads none back: the broker's register learns of what the save wrote.
 Growth::Sized BareRows(bool write) {
-    return [=](long count) { return BareRows(count, write, true); };
+    return [=](long count) { return BareRows(count, write, !write, true); };
 }
 
 /// The register's growth may be at most this much more than that of a bare loop.
 constexpr double kGrowthOverBare = 1.25;
 
 const Ratio kRatios[] = {
-    {"Assets: read 10,000 / bare select", 5, With(kAssets, Read), BareRows(kAssets, false, false)},
-    {"Assets: store and refresh 10,000 / bare writes and select", 5, With(kAssets, Store),
-     BareRows(kAssets, true, false)},
+    {"Assets: read 10,000 / bare select", 5, With(kAssets, Read), BareRows(kAssets, false, true, false)},
+    {"Assets: store 10,000 / bare writes", 5, With(kAssets, Store), BareRows(kAssets, true, false, false)},
     {"Assets: save one of 10,000 / bare update and commit", 3, With(kAssets, SaveOne), BareSaveOne(kAssets)},
     // The same work in a register a tenth of the size, with a fourth more for the processor's caches.
     {"Assets: save one of 10,000 / one of 1,000", kGrowthOverBare, With(kAssets, SaveOne), With(1'000, SaveOne)},
